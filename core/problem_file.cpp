@@ -1,0 +1,131 @@
+#include "problem_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <optional>
+#include <string_view>
+
+#include "program.h"
+
+namespace zotal {
+
+namespace {
+
+using Record = std::array<char, ProblemRecordSize>;
+
+// Copies the first `width` characters of the number's text into the record at `at`.
+void PutNumber(Record& record, std::size_t at, std::size_t width, const char* format,
+               int32_t value) {
+    FixedText<16> text{};
+    FormatText(text, format, static_cast<int>(value));
+    std::copy_n(text.begin(), width, record.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+Record BuildRecord(const Program& program, const Problem& p) {
+    Record record;
+    record.fill(' ');
+    if (program.variant->Subtracts()) {
+        PutNumber(record, 0, 4, "%4d", p.Top);
+        PutNumber(record, 4, 4, "%4d", p.Bottom);
+    } else {
+        PutNumber(record, 0, 3, "%3d", p.Top);
+        PutNumber(record, 3, 3, "%3d", p.Bottom);
+        PutNumber(record, 6, 3, "%3d", p.Third);
+    }
+    PutNumber(record, 10, 4, "%4d", p.Result);
+    return record;
+}
+
+// Leading blanks, then digits up to the first other character; nullopt without any digit.
+std::optional<int32_t> ReadField(const Record& record, std::size_t at, std::size_t width) {
+    const std::string_view field(record.data() + at, width);
+    std::size_t i = field.find_first_not_of(' ');
+    if (i == std::string_view::npos || !std::isdigit(static_cast<unsigned char>(field[i]))) {
+        return std::nullopt;
+    }
+    int32_t value = 0;
+    for (; i < field.size() && std::isdigit(static_cast<unsigned char>(field[i])); ++i) {
+        value = value * 10 + (field[i] - '0');
+    }
+    return value;
+}
+
+std::optional<Problem> ParseRecord(const Program& program, const Record& record) {
+    Problem p;
+    if (program.variant->Subtracts()) {
+        const auto top = ReadField(record, 0, 4);
+        const auto bottom = ReadField(record, 4, 4);
+        // A difference below zero could never be typed in.
+        if (!top || !bottom || *top < *bottom) {
+            return std::nullopt;
+        }
+        p.Top = *top;
+        p.Bottom = *bottom;
+        p.Result = p.Top - p.Bottom;
+        return p;
+    }
+    const auto top = ReadField(record, 0, 3);
+    const auto bottom = ReadField(record, 3, 3);
+    const auto third = ReadField(record, 6, 3);
+    if (!top || !bottom || !third) {
+        return std::nullopt;
+    }
+    p.Top = *top;
+    p.Bottom = *bottom;
+    p.Third = *third;
+    const int16_t level = TableLevel(program);
+    p.Result = p.Top + p.Bottom + (program.variant->ThreeRows[static_cast<std::size_t>(level)]
+                                       ? p.Third
+                                       : 0);
+    return p;
+}
+
+}  // namespace
+
+int16_t WriteProblemFile(Program& program) {
+    std::fstream file(DataFile(program, program.variant->ProblemFile),
+                      std::ios::in | std::ios::out | std::ios::binary);
+    if (!file) {
+        return 0;
+    }
+    DrillState& d = program.drill;
+    for (int i = 1; i <= WorksheetSize; ++i) {
+        d.Current = d.WorksheetPicks[static_cast<std::size_t>(i)];
+        const Record record = BuildRecord(program, CurrentProblem(program));
+        file.seekp((i - 1) * ProblemRecordSize);
+        file.write(record.data(), record.size());
+    }
+    return 0;
+}
+
+int16_t ReadProblemFile(Program& program) {
+    DrillState& d = program.drill;
+    std::ifstream file(DataFile(program, program.variant->ProblemFile), std::ios::binary);
+    for (int16_t i = 1; i <= WorksheetSize && file; ++i) {
+        d.Current = i;
+        Record record{};
+        file.seekg((i - 1) * ProblemRecordSize);
+        if (!file.read(record.data(), record.size())) {
+            break;
+        }
+        if (const auto problem = ParseRecord(program, record)) {
+            Problem& entry = d.Problems[static_cast<std::size_t>(i)];
+            entry.Top = problem->Top;
+            entry.Bottom = problem->Bottom;
+            entry.Result = problem->Result;
+            if (!program.variant->Subtracts()) {
+                entry.Third = problem->Third;
+            }
+        }
+    }
+    d.Current = WorksheetSize + 1;
+    d.StartTime = program.Clock();
+    d.RightCount = 0;
+    d.WrongCount = 0;
+    d.DeductionCount = 0;
+    return 0;
+}
+
+}  // namespace zotal

@@ -1,0 +1,27 @@
+#pragma once
+
+// The problem file carries the twelve worksheet problems from printing to correction: twelve
+// records of 15 bytes, no header, no line breaks. It is never created or truncated.
+//
+//   subtraction: "%4d" top, "%4d" bottom, 2 filler, "%4d" difference, 1 filler
+//                e.g. "  47  19    28 " for 47 - 19
+//   addition:    "%3d" top, "%3d" bottom, "%3d" third (0 on 2-row levels), 1 filler,
+//                "%4d" sum, 1 filler
+
+#include <cstdint>
+
+namespace zotal {
+
+struct Program;
+
+inline constexpr int ProblemRecordSize = 15;
+inline constexpr int WorksheetSize = 12;
+
+// Writes the problems named by WorksheetPicks[1..12]. Always 0.
+int16_t WriteProblemFile(Program& program);
+
+// Replaces problems 1 to 12 of the set with the file's and restarts the counters and clock.
+// A record that is missing or does not hold a problem leaves its entry as it was. Always 0.
+int16_t ReadProblemFile(Program& program);
+
+}  // namespace zotal

@@ -1,0 +1,53 @@
+#pragma once
+
+// One running program: its variant, the two program-wide records, the work window's layout,
+// where its files are, and the clock and random source it draws on. Tests build one fresh and
+// replace the clock and the random source to make every run repeatable.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "drill_state.h"
+#include "level_layout.h"
+#include "settings.h"
+#include "variant.h"
+
+namespace zotal {
+
+struct Program {
+    explicit Program(const Variant& variant);
+
+    const Variant* variant;
+    Settings settings;
+    DrillState drill;
+    LevelLayout layout = StartLayout;
+    std::filesystem::path dataFolder = ".";
+
+    std::string TitleText;
+    std::array<std::string, 51> PublisherLines;  // [1..5] used
+
+    std::function<int32_t()> Clock;  // whole seconds
+    std::function<int()> Random;     // 0 to 32767
+    std::function<void(uint32_t)> Seed;
+    // Called over and over while WaitSeconds waits, so a window can keep its screen alive.
+    std::function<void()> WaitHook;
+};
+
+// d x K / 32768 in 32 bits: a whole number from 0 to K - 1.
+int32_t Draw(Program& program, int32_t bound);
+
+// Seeds the random source from the seconds clock, as start-up and a new work window do.
+void SeedFromClock(Program& program);
+
+// The level every table lookup uses: the stored level, moved into the variant's table.
+int16_t TableLevel(const Program& program);
+
+// The problem at `Current`, which always names an entry of the table.
+Problem& CurrentProblem(Program& program);
+
+std::filesystem::path DataFile(const Program& program, std::string_view name);
+
+}  // namespace zotal

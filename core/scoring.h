@@ -1,0 +1,17 @@
+#pragma once
+
+// Time, counters and score as the work window shows them, recomputed from the counters and the
+// clock on every call; nothing accumulates between calls. Also the engine's blocking wait.
+
+#include <cstdint>
+
+namespace zotal {
+
+struct Program;
+
+void UpdateScore(Program& program);
+
+// Returns 0 once the seconds clock has advanced by at least `seconds`.
+int16_t WaitSeconds(Program& program, int16_t seconds);
+
+}  // namespace zotal

@@ -1,0 +1,182 @@
+#include "settings_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <system_error>
+
+#include "program.h"
+
+namespace zotal {
+
+namespace {
+
+constexpr int DiskRecordSize = SettingsRecordSize + 1;
+constexpr std::string_view DefaultLevelPart = " <- Level 0-5 -> ";
+constexpr std::string_view TutorialPart = " <- Tutorial ->";
+constexpr int ModePartLength = 15;
+
+// atoi over a fixed field: leading white space, an optional sign, digits.
+int ParseNumber(std::string_view field) {
+    std::size_t i = 0;
+    while (i < field.size() && std::isspace(static_cast<unsigned char>(field[i]))) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < field.size() && (field[i] == '-' || field[i] == '+')) {
+        negative = field[i] == '-';
+        ++i;
+    }
+    int value = 0;
+    for (; i < field.size() && std::isdigit(static_cast<unsigned char>(field[i])); ++i) {
+        value = value * 10 + (field[i] - '0');
+    }
+    return negative ? -value : value;
+}
+
+std::string_view ModePart(const Variant& variant, char mode) {
+    switch (mode) {
+        case 'T':
+            return TutorialPart;
+        case 'D':
+            return " <-   Drill  ->";
+        case 'X':
+            return " <-   Test   ->";
+        case 'S':
+            return variant.StandardCaption;
+        default:
+            return TutorialPart;  // a new problem set turns any other letter into Tutorial
+    }
+}
+
+// Writes `part` into the caption at `at`, cut to fit with room for a terminator.
+void Put(FixedText<100>& caption, std::size_t at, std::string_view part) {
+    if (at >= caption.size() - 1) {
+        return;
+    }
+    const std::size_t n = std::min(part.size(), caption.size() - 1 - at);
+    std::copy_n(part.begin(), n, caption.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void DecodeRecord(Program& program) {
+    Settings& s = program.settings;
+    const FixedText<SettingsRecordSize>& record = s.FileRecord;
+    s.Level = static_cast<int16_t>(ParseNumber({record.data() + 6, 2}));
+    s.SubtractWrong = record[0];
+    s.DivideByTime = record[1];
+    s.DeductLookup = record[2];
+    s.DeductPicture = record[3];
+    s.DeductAnswer = record[4];
+    s.NoBreak = record[40];
+    s.Mode = record[5];
+    s.BreakInterval = 10;
+
+    std::copy_n(record.begin() + 11, 20, s.Name.begin());
+    s.Name[20] = '\0';
+    // The name ends at its first blank after the first character.
+    std::replace(s.Name.begin() + 1, s.Name.end(), ' ', '\0');
+
+    if (s.Level < 1) {
+        program.drill.Direction = 'r';
+        SetText(program.drill.DirectionText, "R");
+    }
+}
+
+}  // namespace
+
+void ReadSettings(Program& program) {
+    program.layout = StartLayout;
+    program.drill.Direction = 'l';
+    SetText(program.drill.DirectionText, "L");
+
+    // The record is read as fixed bytes: 0 to 98 as they stand, then the newline. What a short
+    // file lacks keeps the bytes last read (zero at first start).
+    std::ifstream file(DataFile(program, SettingsFileName), std::ios::binary);
+    if (file && file.seekg(program.variant->SettingsOffset)) {
+        std::array<char, DiskRecordSize> disk{};
+        file.read(disk.data(), disk.size());
+        const auto got = static_cast<std::size_t>(file.gcount());
+        FixedText<SettingsRecordSize>& record = program.settings.FileRecord;
+        std::copy_n(disk.begin(), std::min<std::size_t>(got, SettingsRecordSize - 1),
+                    record.begin());
+        if (got == DiskRecordSize && disk[99] == '\r' && disk[100] == '\n') {
+            record[99] = '\n';
+        } else if (got >= SettingsRecordSize) {
+            record[99] = disk[99];
+        }
+    }
+
+    DecodeRecord(program);
+    BuildCaption(program);
+}
+
+void BuildCaption(Program& program) {
+    const Variant& variant = *program.variant;
+    Settings& s = program.settings;
+    FixedText<100>& caption = s.Caption;
+
+    SetText(caption, variant.OperationWord);
+    std::size_t p = variant.OperationWord.size() - 1;
+    Put(caption, p, DefaultLevelPart);
+    Put(caption, p + DefaultLevelPart.size(), TutorialPart);
+    caption[p + DefaultLevelPart.size() + TutorialPart.size()] = '\0';
+
+    const bool levelInTable = s.Level >= 0 && s.Level < variant.LevelCount;
+    if (levelInTable) {
+        const std::string_view levelPart = variant.LevelCaptions[static_cast<std::size_t>(s.Level)];
+        Put(caption, p, levelPart);
+        p += levelPart.size();
+    }
+    Put(caption, p, ModePart(variant, s.Mode));
+    p += ModePartLength;
+    caption[std::min(p, caption.size() - 1)] = '\0';
+
+    if (levelInTable) {
+        program.layout = variant.Layouts[static_cast<std::size_t>(s.Level)];
+    }
+}
+
+void SaveSettings(Program& program) {
+    const std::filesystem::path path = DataFile(program, SettingsFileName);
+    const long offset = program.variant->SettingsOffset;
+
+    // A file that ends before this program's record would need bytes outside the record
+    // written to reach it: leave it alone, as a missing or read-only file is left alone.
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size < static_cast<std::uintmax_t>(offset)) {
+        return;
+    }
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    if (!file) {
+        return;
+    }
+
+    Settings& s = program.settings;
+    FixedText<SettingsRecordSize>& record = s.FileRecord;
+    record[0] = s.SubtractWrong;
+    record[1] = s.DivideByTime;
+    record[2] = s.DeductLookup;
+    record[3] = s.DeductPicture;
+    record[4] = s.DeductAnswer;
+    record[5] = s.Mode;
+    FixedText<8> number{};
+    FormatText(number, "%2d", static_cast<int>(s.Level));
+    std::copy_n(number.begin(), 2, record.begin() + 6);
+    FormatText(number, "%3d", static_cast<int>(s.BreakInterval));
+    std::copy_n(number.begin(), 3, record.begin() + 8);
+    const std::string_view name = Text(s.Name);
+    std::fill_n(record.begin() + 11, 20, '\0');
+    std::copy_n(name.begin(), std::min<std::size_t>(name.size(), 20), record.begin() + 11);
+    record[99] = '\n';
+    record[40] = s.NoBreak;
+
+    std::array<char, DiskRecordSize> disk{};
+    std::copy_n(record.begin(), SettingsRecordSize - 1, disk.begin());
+    disk[99] = '\r';
+    disk[100] = '\n';
+    file.seekp(offset);
+    file.write(disk.data(), disk.size());
+}
+
+}  // namespace zotal

@@ -1,0 +1,114 @@
+#pragma once
+
+// Everything that differs between the subtraction and the addition program, as data.
+// Each program's main() hands its own constant to the engine; nothing else tests which one runs.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "level_layout.h"
+
+namespace zotal {
+
+enum class Operation { Subtraction, Addition };
+
+inline constexpr int MaxLevels = 7;
+
+struct Variant {
+    Operation operation;
+    std::string_view ProgramName;  // "ZOSUBH"
+    std::string_view HelpFile;
+    std::string_view ProblemFile;
+    long SettingsOffset;  // where this program's record starts in the settings file
+    int16_t LevelCount;
+    std::array<std::string_view, MaxLevels> LevelLabels;    // options dialog
+    std::string_view OperationWord;                        // caption, with its trailing blank
+    std::array<std::string_view, MaxLevels> LevelCaptions;  // caption, level part
+    std::string_view StandardCaption;                      // caption, mode part of 'S'
+    char MarkKey;                                          // lower case; upper case works too
+    std::string_view MarkButtonCaption;
+    std::string_view SignText;
+    int16_t FirstBitmap;
+    int16_t LastBitmap;
+    std::array<LevelLayout, MaxLevels> Layouts;
+    std::array<bool, MaxLevels> ThreeRows;
+    bool BorrowDrawing;
+    int16_t CounterColor;  // colour numbers of the graphics kit
+    int16_t ScoreColor;
+    const char* ScoreFormat;
+    const char* TableLineFormat;
+    std::array<int16_t, MaxLevels> TimeFactor;
+    std::array<int16_t, MaxLevels> DrawBound;  // 0: the level lists every pair instead
+
+    bool Subtracts() const { return operation == Operation::Subtraction; }
+};
+
+namespace detail {
+inline constexpr LevelLayout TwoRows{50, 10, 50, 50, 130, 0, 225, 130, 215, 100};
+inline constexpr LevelLayout SmallAddition{50, 10, 50, 50, 140, 0, 235, 140, 225, 100};
+inline constexpr LevelLayout TenAddition{50, 10, 50, 50, 140, 0, 235, 140, 235, 100};
+inline constexpr LevelLayout ThreeRowAddition{50, 10, 50, 50, 120, 190, 285, 190, 275, 80};
+}  // namespace detail
+
+inline constexpr Variant Subtraction{
+    .operation = Operation::Subtraction,
+    .ProgramName = "ZOSUBH",
+    .HelpFile = "zosubh.hlp",
+    .ProblemFile = "subprob.$$$",
+    .SettingsOffset = 200,
+    .LevelCount = 6,
+    .LevelLabels = {"0-5", "0-10", "0-20", "11-99", "11-999", "11-9999", ""},
+    .OperationWord = "Subtraction ",
+    .LevelCaptions = {" <- Level 0-5 -> ", " <- Level 0-10 -> ", " <- Level 0-20 -> ",
+                      " <- Level 11-99 -> ", " <- Level 11-999 -> ", " <- Level 11-9999 -> ", ""},
+    .StandardCaption = " <- Standard ->",
+    .MarkKey = 'b',
+    .MarkButtonCaption = "&B-",
+    .SignText = "-",
+    .FirstBitmap = 500,
+    .LastBitmap = 506,
+    .Layouts = {detail::TwoRows, detail::TwoRows, detail::TwoRows, detail::TwoRows,
+                detail::TwoRows, detail::TwoRows, StartLayout},
+    .ThreeRows = {false, false, false, false, false, false, false},
+    .BorrowDrawing = true,
+    .CounterColor = 3,
+    .ScoreColor = 1,
+    .ScoreFormat = "Score-> %7.3f",
+    .TableLineFormat = "%3d - %3d = %3d  ",
+    .TimeFactor = {2, 2, 4, 4, 6, 1, 1},
+    .DrawBound = {0, 0, 0, 99, 999, 9999, 0},
+};
+
+inline constexpr Variant Addition{
+    .operation = Operation::Addition,
+    .ProgramName = "ZOADDH",
+    .HelpFile = "zoaddh.hlp",
+    .ProblemFile = "addprob.$$$",
+    .SettingsOffset = 0,
+    .LevelCount = 7,
+    .LevelLabels = {"0-5", "0-10", "0-20", "11-99, 2 Rows", "11-99, 3 Rows", "11-999, 2 Rows",
+                    "11-999, 3 Rows"},
+    .OperationWord = "Addition ",
+    .LevelCaptions = {" <- Level 0-5 -> ", " <- Level 0-10 -> ", " <- Level 0-20 -> ",
+                      " <- Level 11-99, 2 Rows -> ", " <- Level 11-99, 3 Rows -> ",
+                      " <- Level 11-999, 2 Rows -> ", " <- Level 11-999, 3 Rows -> "},
+    .StandardCaption = "<Standard Test>",
+    .MarkKey = 'c',
+    .MarkButtonCaption = "&C+",
+    .SignText = "+",
+    .FirstBitmap = 500,
+    .LastBitmap = 503,
+    .Layouts = {detail::SmallAddition, detail::TenAddition, detail::TwoRows, detail::TwoRows,
+                detail::ThreeRowAddition, detail::TwoRows, detail::ThreeRowAddition},
+    .ThreeRows = {false, false, false, false, true, false, true},
+    .BorrowDrawing = false,
+    .CounterColor = 1,
+    .ScoreColor = 3,
+    .ScoreFormat = "Score->%7.3f",
+    .TableLineFormat = "%3d + %3d = %3d  ",
+    .TimeFactor = {2, 2, 4, 4, 6, 6, 6},
+    .DrawBound = {0, 0, 0, 99, 99, 999, 999},
+};
+
+}  // namespace zotal

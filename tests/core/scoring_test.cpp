@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "core/engine.h"
+#include "harness.h"
+
+namespace zotal {
+namespace {
+
+using testing::Harness;
+
+struct Counts {
+    int16_t right = 0;
+    int16_t wrong = 0;
+    int16_t deductions = 0;
+};
+
+struct Switches {
+    bool subtractWrong = false;
+    bool divideByTime = false;
+};
+
+// Sets the inputs of the score and recomputes it `seconds` after the set was started.
+void Score(Harness& h, int16_t level, Counts counts, Switches switches, int32_t seconds) {
+    Program& program = h.program;
+    program.settings.Level = level;
+    program.settings.SubtractWrong = switches.subtractWrong ? 'Y' : 'N';
+    program.settings.DivideByTime = switches.divideByTime ? 'Y' : 'N';
+    program.drill.RightCount = counts.right;
+    program.drill.WrongCount = counts.wrong;
+    program.drill.DeductionCount = counts.deductions;
+    program.drill.StartTime = h.now;
+    h.now += seconds;
+    UpdateScore(program);
+}
+
+TEST(UpdateScore, FollowsCountsSwitchesAndTime) {
+    struct Case {
+        const char* name;
+        const Variant* variant;
+        int16_t level;
+        Counts counts;
+        Switches switches;
+        int32_t seconds;
+        double minutes;
+        double score;
+        std::string_view scoreText;
+        std::string_view timeText;
+        int16_t grade;
+    };
+    const Case cases[] = {
+        {"NewSetSubtraction",
+         &Subtraction,
+         0,
+         {},
+         {},
+         0,
+         1.0,
+         0,
+         "Score->   0.000",
+         "Time:  0.00",
+         0},
+        {"NewSetAddition", &Addition, 0, {}, {}, 0, 1.0, 0, "Score->  0.000", "Time:  0.00", 0},
+        {"TenRight",
+         &Subtraction,
+         2,
+         {10, 0, 0},
+         {},
+         0,
+         1.0,
+         104,
+         "Score-> 104.000",
+         "Time:  0.00",
+         1},
+        {"FiveWrongSubtracted",
+         &Addition,
+         1,
+         {10, 5, 0},
+         {true, false},
+         0,
+         1.0,
+         25,
+         "Score-> 25.000",
+         "Time:  0.00",
+         0},
+        {"WrongIgnoredWhenSwitchedOff",
+         &Subtraction,
+         1,
+         {10, 5, 0},
+         {},
+         0,
+         1.0,
+         104,
+         "Score-> 104.000",
+         "Time:  0.00",
+         1},
+        {"NegativeCountScoresItsSquare",
+         &Subtraction,
+         0,
+         {0, 3, 0},
+         {true, false},
+         0,
+         1.0,
+         9,
+         "Score->   9.000",
+         "Time:  0.00",
+         0},
+        {"DeductionsAlwaysCount",
+         &Subtraction,
+         0,
+         {10, 0, 2},
+         {},
+         0,
+         1.0,
+         64,
+         "Score->  64.000",
+         "Time:  0.00",
+         0},
+        {"Eight", &Addition, 0, {8, 0, 0}, {}, 0, 1.0, 64, "Score-> 64.000", "Time:  0.00", 0},
+        {"Nine", &Addition, 0, {9, 0, 0}, {}, 0, 1.0, 84, "Score-> 84.000", "Time:  0.00", 0},
+        {"Fifteen", &Addition, 0, {15, 0, 0}, {}, 0, 1.0, 204, "Score->204.000", "Time:  0.00", 2},
+        {"Sixteen", &Addition, 0, {16, 0, 0}, {}, 0, 1.0, 214, "Score->214.000", "Time:  0.00", 2},
+        {"Twenty", &Addition, 0, {20, 0, 0}, {}, 0, 1.0, 254, "Score->254.000", "Time:  0.00", 2},
+        {"AboveThreeHundred",
+         &Addition,
+         0,
+         {26, 0, 0},
+         {},
+         0,
+         1.0,
+         314,
+         "Score->314.000",
+         "Time:  0.00",
+         3},
+        {"TwelveMinutesOnLevel3",
+         &Subtraction,
+         3,
+         {16, 0, 0},
+         {false, true},
+         720,
+         3.0,
+         214.0 / 3,
+         "Score->  71.333",
+         "Time: 12.00",
+         0},
+        {"TopSubtractionLevelDividesByRawMinutes",
+         &Subtraction,
+         5,
+         {16, 0, 0},
+         {false, true},
+         120,
+         2.0,
+         107,
+         "Score-> 107.000",
+         "Time:  2.00",
+         1},
+        {"UpToAMinuteCountsAsOne",
+         &Subtraction,
+         5,
+         {16, 0, 0},
+         {false, true},
+         45,
+         1.0,
+         214,
+         "Score-> 214.000",
+         "Time:  0.75",
+         2},
+        {"ExactlyHundredIsGradeZero",
+         &Addition,
+         0,
+         {0, 10, 0},
+         {true, false},
+         0,
+         1.0,
+         100,
+         "Score->100.000",
+         "Time:  0.00",
+         0},
+        {"ExactlyTwoHundredIsGradeOne",
+         &Subtraction,
+         5,
+         {0, 20, 0},
+         {true, true},
+         120,
+         2.0,
+         200,
+         "Score-> 200.000",
+         "Time:  2.00",
+         1},
+        {"ExactlyThreeHundredIsGradeTwo",
+         &Subtraction,
+         5,
+         {0, 30, 0},
+         {true, true},
+         180,
+         3.0,
+         300,
+         "Score-> 300.000",
+         "Time:  3.00",
+         2},
+        {"SixteenBitSquareFits",
+         &Subtraction,
+         0,
+         {0, 181, 0},
+         {true, false},
+         0,
+         1.0,
+         32761,
+         "Score-> 32761.000",
+         "Time:  0.00",
+         3},
+        {"SixteenBitSquareWrapsBelowZero",
+         &Subtraction,
+         0,
+         {0, 200, 0},
+         {true, false},
+         0,
+         1.0,
+         0,
+         "Score->   0.000",
+         "Time:  0.00",
+         0},
+        {"ClockBehindTheStart",
+         &Addition,
+         0,
+         {4, 0, 0},
+         {false, true},
+         -90,
+         1.0,
+         16,
+         "Score-> 16.000",
+         "Time: -1.50",
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h(*c.variant);
+        Score(h, c.level, c.counts, c.switches, c.seconds);
+        const DrillState& d = h.program.drill;
+        EXPECT_DOUBLE_EQ(d.Minutes, c.minutes);
+        EXPECT_DOUBLE_EQ(d.Score, c.score);
+        EXPECT_EQ(Text(d.ScoreText), c.scoreText);
+        EXPECT_EQ(Text(d.TimeText), c.timeText);
+        EXPECT_EQ(d.Grade, c.grade);
+    }
+}
+
+TEST(UpdateScore, CountTextsShowTheCounters) {
+    Harness h(Addition);
+    Score(h, 0, {7, 123, 0}, {}, 0);
+    EXPECT_EQ(Text(h.program.drill.RightText), "Right:  7");
+    EXPECT_EQ(Text(h.program.drill.WrongText), "Wrong:123");
+}
+
+TEST(UpdateScore, TimeIsDividedByTheLevelFactor) {
+    struct Case {
+        const char* name;
+        const Variant* variant;
+        int16_t level;
+        int factor;
+    };
+    const Case cases[] = {
+        {"Subtraction0", &Subtraction, 0, 2},
+        {"Subtraction1", &Subtraction, 1, 2},
+        {"Subtraction2", &Subtraction, 2, 4},
+        {"Subtraction3", &Subtraction, 3, 4},
+        {"Subtraction4", &Subtraction, 4, 6},
+        {"Subtraction5", &Subtraction, 5, 1},
+        {"SubtractionLevel6As5", &Subtraction, 6, 1},
+        {"SubtractionNegativeAs0", &Subtraction, -1, 2},
+        {"Addition0", &Addition, 0, 2},
+        {"Addition1", &Addition, 1, 2},
+        {"Addition2", &Addition, 2, 4},
+        {"Addition3", &Addition, 3, 4},
+        {"Addition4", &Addition, 4, 6},
+        {"Addition5", &Addition, 5, 6},
+        {"Addition6", &Addition, 6, 6},
+        {"AdditionLevel9As6", &Addition, 9, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h(*c.variant);
+        Score(h, c.level, {16, 0, 0}, {false, true}, 24 * 60);
+        EXPECT_EQ(Text(h.program.drill.TimeText), "Time: 24.00");
+        EXPECT_DOUBLE_EQ(h.program.drill.Minutes, 24.0 / c.factor);
+        EXPECT_DOUBLE_EQ(h.program.drill.Score, 214.0 / (24.0 / c.factor));
+    }
+}
+
+TEST(UpdateScore, NothingAccumulatesBetweenCalls) {
+    Harness h(Subtraction);
+    Score(h, 3, {12, 2, 1}, {true, true}, 600);
+    const double first = h.program.drill.Score;
+    UpdateScore(h.program);
+    UpdateScore(h.program);
+    EXPECT_DOUBLE_EQ(h.program.drill.Score, first);
+    EXPECT_DOUBLE_EQ(h.program.drill.Minutes, 600.0 / 60 / 4);
+}
+
+TEST(WaitSeconds, ReturnsOnceTheClockHasAdvanced) {
+    for (const int16_t seconds : {0, 1, 5}) {
+        SCOPED_TRACE(seconds);
+        Harness h(Subtraction);
+        int waits = 0;
+        h.program.WaitHook = [&] {
+            ++waits;
+            ++h.now;
+        };
+        const int32_t start = h.now;
+        EXPECT_EQ(WaitSeconds(h.program, seconds), 0);
+        EXPECT_EQ(h.now - start, seconds);
+        EXPECT_EQ(waits, seconds);
+    }
+}
+
+TEST(WaitSeconds, ClockSetBackStillEnds) {
+    Harness h(Subtraction);
+    int waits = 0;
+    h.program.WaitHook = [&] { h.now += ++waits == 1 ? -3600 : 1; };
+    EXPECT_EQ(WaitSeconds(h.program, 2), 0);
+    EXPECT_LE(waits, 4);
+}
+
+}  // namespace
+}  // namespace zotal
