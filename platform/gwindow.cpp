@@ -1,0 +1,186 @@
+#include "gwindow.h"
+
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QShowEvent>
+#include <algorithm>
+
+#include "renderer.h"
+#include "resources.h"
+
+namespace platform {
+
+class TGWindow::Canvas final : public QWidget {
+  public:
+    explicit Canvas(TGWindow& window) : QWidget(&window), window_(window) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        window_.PaintCanvas(painter, event->rect());
+    }
+    void resizeEvent(QResizeEvent*) override {
+        window_.stage_.Fit(size());
+        window_.backingValid_ = false;
+    }
+
+  private:
+    TGWindow& window_;
+};
+
+TGWindow::TGWindow(TGWindow* parent, std::string_view title) : QMainWindow(parent) {
+    setWindowFlag(Qt::Window, true);
+    canvas_ = new Canvas(*this);
+    setCentralWidget(canvas_);
+    SetTitle(title);
+    canvas_->setFocus();
+}
+
+TGWindow::~TGWindow() = default;
+
+void TGWindow::SetTitle(std::string_view title) {
+    setWindowTitle(QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())));
+}
+
+void TGWindow::SetBackground(const TBrush& brush) {
+    background_ = brush;
+    backingValid_ = false;
+    MarkDirty(canvas_->rect());
+}
+
+void TGWindow::AssignMenu(const std::string& name) {
+    const std::vector<MenuItem>* items = Resources::Instance().Menu(name);
+    if (items == nullptr) {
+        return;
+    }
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    for (const MenuItem& item : *items) {
+        QAction* action = bar->addAction(QString::fromStdString(item.text));
+        const int command = item.command;
+        QObject::connect(action, &QAction::triggered, this, [this, command] { Command(command); });
+    }
+}
+
+void TGWindow::RequestPlace(QPoint position, QSize size) {
+    move(position);
+    resize(size.width() > 0 ? size.width() : width(), size.height() > 0 ? size.height() : height());
+}
+
+void TGWindow::Create() {
+    if (maximized_) {
+        showMaximized();
+    } else {
+        show();
+    }
+}
+
+void TGWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!setupDone_) {
+        setupDone_ = true;
+        stage_.Fit(canvas_->size());
+        SetupWindow();
+    }
+}
+
+void TGWindow::AddGraphic(TGraphic* graphic) {
+    picture_.Add(graphic);
+    backingValid_ = false;
+    MarkDirty(canvas_->rect());
+}
+
+void TGWindow::InvalidateAll() {
+    record_.clear();
+    backingValid_ = false;
+    MarkDirty(canvas_->rect());
+}
+
+void TGWindow::Flush() {
+    if (canvas_->isVisible() && !dirty_.isEmpty()) {
+        canvas_->repaint(dirty_);
+    }
+}
+
+void TGWindow::MarkDirty(const QRect& rect) {
+    dirty_ += rect;
+    canvas_->update(rect);
+}
+
+void TGWindow::RecordDraw(const DrawItem& item) {
+    // Drawn on the backing at the next paint, all pending draws with one painter.
+    record_.push_back(item);
+    MarkDirty(backingValid_ ? DirtyRect(item) : canvas_->rect());
+}
+
+QRect TGWindow::DirtyRect(const DrawItem& item) const {
+    const QRectF corners =
+        QRectF(QPointF(item.first.x, item.first.y), QPointF(item.second.x, item.second.y))
+            .normalized();
+    // Room for a line's width and a text's overhang, then a pixel of antialiasing.
+    const double margin = std::max<double>(item.pen.width, 0.3 * item.textPen.size);
+    return stage_.ToDevice(corners.adjusted(-margin, -margin, margin, margin))
+        .toAlignedRect()
+        .adjusted(-2, -2, 2, 2);
+}
+
+QWidget* TGWindow::Client() const {
+    return canvas_;
+}
+
+void TGWindow::Command(int) {}
+
+void TGWindow::CloseWindow() {
+    close();
+}
+
+namespace {
+
+void ToStage(QPainter& painter, const Stage& stage) {
+    painter.translate(stage.Offset());
+    painter.scale(stage.Scale(), stage.Scale());
+    painter.setClipRect(QRectF(0, 0, Stage::Width, Stage::Height));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+}  // namespace
+
+void TGWindow::RebuildBacking() {
+    const QSize size = canvas_->size();
+    if (backing_.size() != size) {
+        backing_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    }
+    backing_.fill(background_.color.ToQColor());
+    QPainter painter(&backing_);
+    ToStage(painter, stage_);
+    for (const TGraphic* graphic : picture_.Graphics()) {
+        Render(painter, graphic->Snapshot());
+    }
+    for (const DrawItem& item : record_) {
+        Render(painter, item);
+    }
+    onBacking_ = record_.size();
+    backingValid_ = true;
+}
+
+void TGWindow::PaintCanvas(QPainter& painter, const QRect& exposed) {
+    if (!backingValid_ || backing_.size() != canvas_->size()) {
+        RebuildBacking();
+    } else if (onBacking_ < record_.size()) {
+        QPainter backing(&backing_);
+        ToStage(backing, stage_);
+        for (; onBacking_ < record_.size(); ++onBacking_) {
+            Render(backing, record_[onBacking_]);
+        }
+    }
+    painter.drawImage(exposed, backing_, exposed);
+    dirty_ -= exposed;
+}
+
+}  // namespace platform
