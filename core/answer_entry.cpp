@@ -13,7 +13,9 @@ constexpr std::size_t Hundreds = 1;
 constexpr std::size_t Tens = 2;
 constexpr std::size_t Ones = 3;
 
-bool Filled(const DrillState& d, std::size_t place) { return d.Entry[place] != ' '; }
+bool Filled(const DrillState& d, std::size_t place) {
+    return d.Entry[place] != ' ';
+}
 
 void SetMark(DrillState& d, std::size_t column, int value) {
     d.MarkDigit[column] = static_cast<int16_t>(value);

@@ -76,9 +76,8 @@ std::optional<Problem> ParseRecord(const Program& program, const Record& record)
     p.Bottom = *bottom;
     p.Third = *third;
     const int16_t level = TableLevel(program);
-    p.Result = p.Top + p.Bottom + (program.variant->ThreeRows[static_cast<std::size_t>(level)]
-                                       ? p.Third
-                                       : 0);
+    p.Result = p.Top + p.Bottom +
+               (program.variant->ThreeRows[static_cast<std::size_t>(level)] ? p.Third : 0);
     return p;
 }
 

@@ -24,6 +24,8 @@ struct Settings {
     FixedText<100> Caption{};
 };
 
-inline bool IsOn(char flag) { return flag == 'Y'; }
+inline bool IsOn(char flag) {
+    return flag == 'Y';
+}
 
 }  // namespace zotal

@@ -6,7 +6,9 @@ namespace zotal {
 
 namespace {
 
-std::string Limited(std::string_view text) { return std::string(text.substr(0, StringLimit)); }
+std::string Limited(std::string_view text) {
+    return std::string(text.substr(0, StringLimit));
+}
 
 }  // namespace
 

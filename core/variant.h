@@ -23,10 +23,10 @@ struct Variant {
     long SettingsOffset;  // where this program's record starts in the settings file
     int16_t LevelCount;
     std::array<std::string_view, MaxLevels> LevelLabels;    // options dialog
-    std::string_view OperationWord;                        // caption, with its trailing blank
+    std::string_view OperationWord;                         // caption, with its trailing blank
     std::array<std::string_view, MaxLevels> LevelCaptions;  // caption, level part
-    std::string_view StandardCaption;                      // caption, mode part of 'S'
-    char MarkKey;                                          // lower case; upper case works too
+    std::string_view StandardCaption;                       // caption, mode part of 'S'
+    char MarkKey;                                           // lower case; upper case works too
     std::string_view MarkButtonCaption;
     std::string_view SignText;
     int16_t FirstBitmap;
@@ -68,8 +68,8 @@ inline constexpr Variant Subtraction{
     .SignText = "-",
     .FirstBitmap = 500,
     .LastBitmap = 506,
-    .Layouts = {detail::TwoRows, detail::TwoRows, detail::TwoRows, detail::TwoRows,
-                detail::TwoRows, detail::TwoRows, StartLayout},
+    .Layouts = {detail::TwoRows, detail::TwoRows, detail::TwoRows, detail::TwoRows, detail::TwoRows,
+                detail::TwoRows, StartLayout},
     .ThreeRows = {false, false, false, false, false, false, false},
     .BorrowDrawing = true,
     .CounterColor = 3,
