@@ -14,10 +14,10 @@ TApplication* current = nullptr;
 
 // Main window closed: the message loop ends.
 class QuitOnClose final : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Close && event->isAccepted()) {
             QCoreApplication::quit();
@@ -59,7 +59,9 @@ TApplication::~TApplication() {
     current = nullptr;
 }
 
-TApplication* TApplication::Instance() { return current; }
+TApplication* TApplication::Instance() {
+    return current;
+}
 
 int TApplication::Run() {
     InitInstance();

@@ -17,7 +17,7 @@ namespace platform {
 class TGWindow;
 
 class TApplication : public QObject {
-public:
+  public:
     explicit TApplication(std::string name);
     ~TApplication() override;
 
@@ -39,7 +39,7 @@ public:
     // The command `table` names for this key press, or 0.
     static int CommandFor(const KeyTable& table, const QKeyEvent& event);
 
-protected:
+  protected:
     virtual void InitMainWindow() = 0;
     // Creates and shows the main window; a program adds its key table after this.
     virtual void InitInstance();
@@ -47,7 +47,7 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     std::string name_;
     std::unique_ptr<TGWindow> mainWindow_;
     const KeyTable* keyTable_ = nullptr;

@@ -6,6 +6,8 @@
 #include <QSvgRenderer>
 #include <cmath>
 
+#include "renderer.h"
+
 namespace platform {
 
 namespace {
@@ -63,7 +65,7 @@ void BitmapStore::Draw(QPainter& painter, int number, const QRectF& target) {
     const QImage& image = Rendered(*renderer, number, pixels.size());
     painter.save();
     painter.resetTransform();
-    painter.drawImage(pixels.topLeft(), image);
+    DrawImageInBands(painter, pixels.topLeft(), image, image.rect());
     painter.restore();
 }
 

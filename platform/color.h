@@ -7,7 +7,7 @@ namespace platform {
 // A colour by the kit's number: 0 black, 1 white, 2 red, 3 green, 4 blue, 5 cyan, 6 magenta,
 // 7 yellow. Any other number is black.
 class TColor {
-public:
+  public:
     TColor() = default;
     explicit TColor(int index) : index_(index) {}
 
@@ -16,7 +16,7 @@ public:
 
     friend bool operator==(const TColor&, const TColor&) = default;
 
-private:
+  private:
     int index_ = 0;
 };
 

@@ -24,18 +24,18 @@ QString Latin1(std::string_view text) {
 // As on the old desktop, a click anywhere on a radio button or check box counts, not only on
 // its mark and text.
 class RadioButton final : public QRadioButton {
-public:
+  public:
     using QRadioButton::QRadioButton;
 
-protected:
+  protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 class CheckBox final : public QCheckBox {
-public:
+  public:
     using QCheckBox::QCheckBox;
 
-protected:
+  protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 

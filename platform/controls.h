@@ -17,7 +17,7 @@ class TDialog;
 class TGroupBox;
 
 class TControl {
-public:
+  public:
     virtual ~TControl() = default;
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
@@ -32,58 +32,58 @@ public:
     std::string GetText(int bufferSize) const;
     void SetText(std::string_view text);
 
-protected:
+  protected:
     TControl(int id, QWidget* widget) : id_(id), widget_(widget) {}
     void SetCheck(bool on);
 
-private:
+  private:
     int id_;
     QPointer<QWidget> widget_;
 };
 
 class TButton final : public TControl {
-public:
+  public:
     TButton(ControlHost& host, int id, std::string_view text, int x, int y, int width, int height,
             bool isDefault);
 };
 
 // A frame with a caption that opens a radio group.
 class TGroupBox final : public TControl {
-public:
+  public:
     TGroupBox(ControlHost& host, int id, std::string_view text, int x, int y, int width,
               int height);
 
-private:
+  private:
     friend class TRadioButton;
     std::vector<class TRadioButton*> members_;
 };
 
 class TRadioButton final : public TControl {
-public:
+  public:
     TRadioButton(ControlHost& host, int id, std::string_view text, int x, int y, int width,
                  int height, TGroupBox* group);
     ~TRadioButton() override;
 
-private:
+  private:
     void Select(ControlHost& host);
     TGroupBox* group_;
 };
 
 class TCheckBox final : public TControl {
-public:
+  public:
     TCheckBox(ControlHost& host, int id, std::string_view text, int x, int y, int width,
               int height);
 };
 
 // The edit control `id` of a dialog; it takes textLength - 1 characters.
 class TEdit final : public TControl {
-public:
+  public:
     TEdit(TDialog& dialog, int id, int textLength);
 };
 
 // The list box `id` of a dialog.
 class TListBox final : public TControl {
-public:
+  public:
     TListBox(TDialog& dialog, int id);
     void AddString(std::string_view text);
     int Count() const;

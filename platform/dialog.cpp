@@ -51,7 +51,7 @@ void TDialog::Build(const DialogTemplate& dialog, ControlHost* parent) {
         }
         widget->setObjectName(QStringLiteral("control%1").arg(control.id));
         widget->setFocusPolicy((control.style & control_style::TabStop) != 0 ? Qt::StrongFocus
-                                                                              : Qt::ClickFocus);
+                                                                             : Qt::ClickFocus);
         controls_[control.id] = widget;
         stage_.Place(widget, QRect(control.x * DialogUnit, control.y * DialogUnit,
                                    control.width * DialogUnit, control.height * DialogUnit));

@@ -18,7 +18,7 @@ inline constexpr int IdOk = 1;
 inline constexpr int IdCancel = 2;
 
 class TDialog : public QDialog, public ControlHost {
-public:
+  public:
     TDialog(ControlHost* parent, const std::string& templateName);
 
     // Runs the dialog modally and answers how it was closed (IdOk, IdCancel, ...).
@@ -35,7 +35,7 @@ public:
     Stage& ClientStage() override { return stage_; }
     void Command(int id) override;
 
-protected:
+  protected:
     // Runs once the dialog's controls exist, before it is first shown.
     virtual void SetupWindow() {}
     virtual void Ok() { done(IdOk); }
@@ -44,7 +44,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void Build(const struct DialogTemplate& dialog, ControlHost* parent);
 
     Stage stage_;

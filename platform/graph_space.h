@@ -7,7 +7,7 @@ namespace platform {
 // How logical units map to a device: a scale in percent and a logical origin. On screen the
 // window's stage does the mapping; paper uses the graph space given to the printer.
 class TGraphSpace {
-public:
+  public:
     TGraphSpace Clone() const { return *this; }
     void SetScale(int xPercent, int yPercent) {
         xPercent_ = xPercent;
@@ -23,7 +23,7 @@ public:
     TPoint Origin() const { return origin_; }
     double DeviceUnitsPerLogical() const { return perLogical_; }
 
-private:
+  private:
     int xPercent_ = 100;
     int yPercent_ = 100;
     TPoint origin_;

@@ -28,7 +28,7 @@ struct DrawItem {
 };
 
 class TGraphic {
-public:
+  public:
     virtual ~TGraphic() = default;
 
     void SetFirstCorner(TPoint p) { first_ = p; }
@@ -38,7 +38,7 @@ public:
 
     virtual DrawItem Snapshot() const = 0;
 
-protected:
+  protected:
     TGraphic(TPoint first, TPoint second) : first_(first), second_(second) {}
 
     TPoint first_;
@@ -46,7 +46,7 @@ protected:
 };
 
 class TLabel final : public TGraphic {
-public:
+  public:
     TLabel(int x, int y, std::string_view text);
 
     void SetText(std::string_view text);
@@ -57,7 +57,7 @@ public:
 
     DrawItem Snapshot() const override;
 
-private:
+  private:
     void Resize();
 
     QString text_;
@@ -65,7 +65,7 @@ private:
 };
 
 class TLine final : public TGraphic {
-public:
+  public:
     TLine(int x1, int y1, int x2, int y2) : TGraphic({x1, y1}, {x2, y2}) {}
 
     void SetPen(const TPen& pen) { pen_ = pen; }
@@ -73,12 +73,12 @@ public:
 
     DrawItem Snapshot() const override;
 
-private:
+  private:
     TPen pen_;
 };
 
 class TRectangle final : public TGraphic {
-public:
+  public:
     TRectangle(TPoint first, TPoint second) : TGraphic(first, second) {}
 
     void SetPen(const TPen& pen) { pen_ = pen; }
@@ -89,14 +89,14 @@ public:
 
     DrawItem Snapshot() const override;
 
-private:
+  private:
     TPen pen_;
     TBrush brush_;
 };
 
 // A picture stretched to the rectangle of its two corners.
 class TBitmap final : public TGraphic {
-public:
+  public:
     TBitmap(TPoint first, TPoint second) : TGraphic(first, second) {}
 
     // Loads picture `number` of the program's resources; false (and nothing to draw) when the
@@ -106,7 +106,7 @@ public:
 
     DrawItem Snapshot() const override;
 
-private:
+  private:
     int number_ = 0;
 };
 

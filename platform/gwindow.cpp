@@ -21,7 +21,7 @@ class TGWindow::Canvas final : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        window_.PaintCanvas(painter, event->rect());
+        window_.PaintCanvas(painter, event->region());
     }
     void resizeEvent(QResizeEvent*) override {
         window_.stage_.Fit(size());
@@ -154,7 +154,7 @@ void ToStage(QPainter& painter, const Stage& stage) {
 void TGWindow::RebuildBacking() {
     const QSize size = canvas_->size();
     if (backing_.size() != size) {
-        backing_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        backing_ = QImage(size, QImage::Format_RGB32);  // opaque: shown by plain copy
     }
     backing_.fill(background_.color.ToQColor());
     QPainter painter(&backing_);
@@ -169,7 +169,21 @@ void TGWindow::RebuildBacking() {
     backingValid_ = true;
 }
 
-void TGWindow::PaintCanvas(QPainter& painter, const QRect& exposed) {
+void TGWindow::PaintCanvas(QPainter& painter, const QRegion& exposed) {
+    // A window that has only its display list (the title window) paints it directly: no
+    // backing image to make, fill and keep.
+    if (record_.empty()) {
+        backing_ = QImage();
+        backingValid_ = false;
+        painter.setClipRegion(exposed);
+        painter.fillRect(canvas_->rect(), background_.color.ToQColor());
+        ToStage(painter, stage_);
+        for (const TGraphic* graphic : picture_.Graphics()) {
+            Render(painter, graphic->Snapshot());
+        }
+        dirty_ -= exposed;
+        return;
+    }
     if (!backingValid_ || backing_.size() != canvas_->size()) {
         RebuildBacking();
     } else if (onBacking_ < record_.size()) {
@@ -179,7 +193,10 @@ void TGWindow::PaintCanvas(QPainter& painter, const QRect& exposed) {
             Render(backing, record_[onBacking_]);
         }
     }
-    painter.drawImage(exposed, backing_, exposed);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& rect : exposed) {
+        DrawImageInBands(painter, rect.topLeft(), backing_, rect);
+    }
     dirty_ -= exposed;
 }
 

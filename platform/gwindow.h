@@ -74,7 +74,7 @@ class TGWindow : public QMainWindow, public ControlHost {
   private:
     class Canvas;
     friend class Canvas;
-    void PaintCanvas(QPainter& painter, const QRect& exposed);
+    void PaintCanvas(QPainter& painter, const QRegion& exposed);
     void RebuildBacking();
     // The part of the canvas a recorded draw may touch.
     QRect DirtyRect(const DrawItem& item) const;

@@ -13,7 +13,7 @@ class QWidget;
 namespace platform {
 
 class HelpEngine {
-public:
+  public:
     static HelpEngine& Instance();
 
     // False when the help file is missing (a message says so).
@@ -21,7 +21,7 @@ public:
     void Quit(QWidget* owner);
     QTextBrowser* Window() const { return window_; }
 
-private:
+  private:
     QPointer<QTextBrowser> window_;
     QPointer<QWidget> owner_;
 };

@@ -63,7 +63,9 @@ InputHold::~InputHold() {
     }
 }
 
-void InputHold::Pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void InputHold::Pump() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 bool InputHold::TakeMouse() {
     Pump();

@@ -16,7 +16,7 @@ class QKeyEvent;
 namespace platform {
 
 class InputHold final : public QObject {
-public:
+  public:
     // `watchMouse` turns on mouse tracking of `window` so that moves count too.
     explicit InputHold(QWidget* window, bool watchMouse = false);
     ~InputHold() override;
@@ -28,10 +28,10 @@ public:
     // True once if a mouse event arrived since the last call (the event itself is gone).
     bool TakeMouse();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     struct HeldKey {
         QPointer<QObject> receiver;
         std::unique_ptr<QKeyEvent> event;

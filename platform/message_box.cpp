@@ -20,6 +20,8 @@ void MessageBox(QWidget* owner, const QString& text, const QString& caption) {
     box.exec();
 }
 
-void SetMessageBoxHandler(MessageBoxHandler handler) { Handler() = std::move(handler); }
+void SetMessageBoxHandler(MessageBoxHandler handler) {
+    Handler() = std::move(handler);
+}
 
 }  // namespace platform

@@ -10,12 +10,12 @@ class TPort;
 // The ordered display list of a window. Graphics are kept, not copied: their owner outlives
 // the list.
 class TPicture {
-public:
+  public:
     void Add(TGraphic* graphic) { graphics_.push_back(graphic); }
     void Draw(TPort& port) const;
     const std::vector<TGraphic*>& Graphics() const { return graphics_; }
 
-private:
+  private:
     std::vector<TGraphic*> graphics_;
 };
 

@@ -5,9 +5,13 @@
 
 namespace platform {
 
-void TPort::Open(TGWindow& window) { window_ = &window; }
+void TPort::Open(TGWindow& window) {
+    window_ = &window;
+}
 
-void TPort::Close() { window_ = nullptr; }
+void TPort::Close() {
+    window_ = nullptr;
+}
 
 void TPort::Draw(const TGraphic& graphic) {
     if (window_ != nullptr) {

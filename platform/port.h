@@ -9,7 +9,7 @@ class TGraphic;
 
 // Draws graphics onto a window. While open, every draw is recorded by the window and shown.
 class TPort {
-public:
+  public:
     void Open(TGWindow& window);
     void Close();
     bool IsOpen() const { return window_ != nullptr; }
@@ -17,7 +17,7 @@ public:
     void SetGraphSpace(const TGraphSpace& space) { space_ = space; }
     const TGraphSpace& GraphSpace() const { return space_; }
 
-private:
+  private:
     TGWindow* window_ = nullptr;
     TGraphSpace space_;
 };

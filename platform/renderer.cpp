@@ -86,9 +86,10 @@ bool DrawKeptText(QPainter& painter, const DrawItem& item) {
     const QPointF at = transform.map(QPointF(item.first.x, item.first.y));
     painter.save();
     painter.resetTransform();
-    painter.drawImage(QPoint(static_cast<int>(std::lround(at.x())) - kept.margin,
-                             static_cast<int>(std::lround(at.y())) - kept.margin),
-                      kept.image);
+    DrawImageInBands(painter,
+                     QPoint(static_cast<int>(std::lround(at.x())) - kept.margin,
+                            static_cast<int>(std::lround(at.y())) - kept.margin),
+                     kept.image, kept.image.rect());
     painter.restore();
     return true;
 }
@@ -116,6 +117,15 @@ QPen LinePen(const TPen& pen) {
 }
 
 }  // namespace
+
+void DrawImageInBands(QPainter& painter, const QPoint& at, const QImage& image,
+                      const QRect& source) {
+    constexpr int band = 64;  // Qt keeps a copy this short on the calling thread
+    for (int y = source.top(); y <= source.bottom(); y += band) {
+        const QRect part(source.left(), y, source.width(), std::min(band, source.bottom() - y + 1));
+        painter.drawImage(at + QPoint(0, y - source.top()), image, part);
+    }
+}
 
 void Render(QPainter& painter, const DrawItem& item) {
     switch (item.kind) {

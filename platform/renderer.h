@@ -1,6 +1,9 @@
 #pragma once
 
+class QImage;
 class QPainter;
+class QPoint;
+class QRect;
 
 namespace platform {
 
@@ -8,5 +11,10 @@ struct DrawItem;
 
 // Paints one recorded draw; the painter maps logical units to the device.
 void Render(QPainter& painter, const DrawItem& item);
+
+// Copies `source` of `image` to `at`, unscaled, in bands of a few lines: Qt hands a taller
+// copy to helper threads, and waiting for them costs more than the copy on a busy machine.
+void DrawImageInBands(QPainter& painter, const QPoint& at, const QImage& image,
+                      const QRect& source);
 
 }  // namespace platform

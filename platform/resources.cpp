@@ -17,7 +17,9 @@ Resources& Resources::Instance() {
     return resources;
 }
 
-void Resources::AddString(int number, std::string text) { strings_[number] = std::move(text); }
+void Resources::AddString(int number, std::string text) {
+    strings_[number] = std::move(text);
+}
 
 std::string Resources::String(int number) const {
     const std::string* text = Find(strings_, number);

@@ -56,7 +56,7 @@ struct DialogTemplate {
 inline constexpr int DialogUnit = 2;  // reference pixels per dialog unit
 
 class Resources {
-public:
+  public:
     static Resources& Instance();
 
     void AddString(int number, std::string text);
@@ -74,7 +74,7 @@ public:
 
     void Clear();
 
-private:
+  private:
     std::map<int, std::string> strings_;
     std::map<std::string, std::vector<MenuItem>> menus_;
     std::map<std::string, KeyTable> keyTables_;

@@ -13,7 +13,7 @@
 namespace platform {
 
 class Stage {
-public:
+  public:
     static constexpr int Width = 640;
     static constexpr int Height = 480;
     static constexpr int ControlFontSize = 12;  // reference pixels
@@ -32,7 +32,7 @@ public:
     QSize Reference() const { return reference_; }
     QRectF ToDevice(const QRectF& reference) const;
 
-private:
+  private:
     struct Placement {
         QPointer<QWidget> widget;
         QRect rect;

@@ -25,10 +25,10 @@ long ResidentKilobytes() {
 }
 
 class FirstPaint final : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !done_) {
             done_ = true;
@@ -42,7 +42,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     bool done_ = false;
 };
 

@@ -40,16 +40,20 @@ QFont FontFor(const TTextPen& pen) {
 }
 
 double TextWidth(const TTextPen& pen, const QString& text) {
-    // Widths are asked for on every re-text; the metrics of a pen are worth keeping.
-    static std::unordered_map<QString, QFontMetricsF> cache;
-    const QFont font = FontFor(pen);
-    auto it = cache.find(font.key());
+    // Widths are asked for on every re-text; the metrics of a pen are worth keeping, found
+    // without making its font again (the font, size and style make it).
+    static std::unordered_map<long long, QFontMetricsF> cache;
+    const long long key = (static_cast<long long>(pen.font) << 40) ^
+                          (static_cast<long long>(pen.size) << 8) ^ pen.style;
+    auto it = cache.find(key);
     if (it == cache.end()) {
-        it = cache.emplace(font.key(), QFontMetricsF(font)).first;
+        it = cache.emplace(key, QFontMetricsF(FontFor(pen))).first;
     }
     return it->second.horizontalAdvance(text);
 }
 
-double BaselineOffset(const TTextPen& pen) { return 0.8 * pen.size; }
+double BaselineOffset(const TTextPen& pen) {
+    return 0.8 * pen.size;
+}
 
 }  // namespace platform
