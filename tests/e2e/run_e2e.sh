@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# End to end: each program starts in a prepared folder, shows its title as caption, opens the
+# options dialog on 'o' showing the stored level (SAVE writes back what the dialog shows), opens
+# the work window on Enter, takes an answer and leaves it on 'e', and ends with status 0 on 'q'.
+set -euo pipefail
+bin=$1
+root=$2
+source "$(dirname "$0")/x_session.sh"
+x_session_start
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+check_program() {
+  local program=$1 title=$2 level=$3 offset=$4
+  local folder
+  folder=$(mktemp -d)
+  bash "$root/scripts/prepare-data" "$folder"
+  # Store the level in this program's record (bytes 6-7 of the record).
+  printf '%2d' "$level" | dd of="$folder/zotal.\$\$\$" bs=1 seek=$((offset + 6)) conv=notrunc status=none
+
+  (cd "$folder" && exec "$bin/$program") &
+  local pid=$!
+  local window
+  window=$(wait_window "^ZOTAL") || fail "$program: no title window"
+  local name
+  name=$(xdotool getwindowname "$window")
+  [ "$name" = "$title" ] || fail "$program: caption '$name', expected '$title'"
+
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  sleep 0.3
+  xdotool key o
+  sleep 0.7
+  # The name edit has the focus: type a name, Tab to SAVE, Enter presses it.
+  xdotool type --delay 50 Zed
+  xdotool key Tab Return
+  sleep 0.5
+  local record
+  record=$(dd if="$folder/zotal.\$\$\$" bs=1 skip="$offset" count=14 status=none)
+  [ "$record" = "NNNNNT$(printf '%2d' "$level") 10Zed" ] ||
+    fail "$program: record after SAVE is '$record'"
+
+  # The work window: Enter opens it, a digit and Enter answer, e leaves. A second e covers a
+  # wrong answer, after which the first e only brings the next problem; in the title window e
+  # means nothing.
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool key Return
+  wait_window '<- Tutorial ->' >/dev/null || fail "$program: no work window on Enter"
+  xdotool key 3 Return
+  sleep 0.3
+  xdotool key e e
+  sleep 0.5
+  if xdotool search --onlyvisible --name '<- Tutorial ->' >/dev/null 2>&1; then
+    fail "$program: work window still open after e"
+  fi
+
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool key q
+  local status=0
+  timeout 10 tail --pid="$pid" -f /dev/null || fail "$program: still running after q"
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "$program: exit status $status"
+  rm -rf "$folder"
+  echo "ok: $program"
+}
+
+check_program zosubh "ZOTAL * Vorplex * Subtraction * V3.00 6/93 " 3 200
+check_program zoaddh "ZOTAL * Vorplex * Addition * V3.00 6/93 " 5 0
+echo "2 passed, 0 failed"

@@ -1,0 +1,39 @@
+# Sourced: starts Xvfb with openbox on a free display and stops both on exit.
+# Sets DISPLAY. Screen size from ZOTAL_SCREEN (default 1280x1024).
+x_session_start() {
+  local screen=${ZOTAL_SCREEN:-1280x1024}
+  local fd_file
+  fd_file=$(mktemp)
+  Xvfb -displayfd 1 -screen 0 "${screen}x24" -nolisten tcp >"$fd_file" 2>/dev/null &
+  XVFB_PID=$!
+  for _ in $(seq 1 100); do
+    [ -s "$fd_file" ] && break
+    sleep 0.1
+  done
+  DISPLAY=":$(head -n1 "$fd_file")"
+  export DISPLAY
+  rm -f "$fd_file"
+  openbox >/dev/null 2>&1 &
+  WM_PID=$!
+  sleep 0.5
+  trap x_session_stop EXIT
+}
+
+x_session_stop() {
+  kill "${WM_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+
+# Waits up to 20 s for a visible window whose name matches $1; prints its id.
+wait_window() {
+  local id
+  for _ in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}

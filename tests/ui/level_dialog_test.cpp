@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>  // access
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "ui/commands.h"
+#include "ui/level_dialog.h"
+#include "ui/main_window.h"
+#include "ui_fixture.h"
+
+namespace {
+
+namespace cmd = ui::commands;
+
+// Opens the options dialog from the title window and lets `drive` work it while it runs.
+void RunOptions(ui_test::ProgramFixture& f, const std::function<void(QWidget&)>& drive) {
+    f.app->Start();
+    auto* window = dynamic_cast<ui::TMainWindow*>(f.app->MainWindow());
+    ASSERT_NE(window, nullptr);
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        ran = true;
+        drive(*dialog);
+        if (QApplication::activeModalWidget() == dialog) {
+            QTest::keyClick(dialog, Qt::Key_Escape);  // never leave a test hanging in exec()
+        }
+    });
+    window->CmOptions();
+    EXPECT_TRUE(ran);
+}
+
+QAbstractButton* Button(QWidget& dialog, int id) {
+    auto* button = dialog.findChild<QAbstractButton*>(QStringLiteral("control%1").arg(id));
+    EXPECT_NE(button, nullptr) << id;
+    return button;
+}
+
+QLineEdit* NameEdit(QWidget& dialog) {
+    return dialog.findChild<QLineEdit*>(QStringLiteral("control%1").arg(cmd::NameEdit));
+}
+
+TEST(LevelDialog, IsSetUpFromTheSettingsFile) {
+    ui_test::ProgramFixture f(zotal::Subtraction);
+    f.WriteSettingsFile(ui_test::SettingsRecord("YNYNY", 'X', 3, "Ann", 'Y'));
+    f.StartUp();
+    RunOptions(f, [](QWidget& dialog) {
+        EXPECT_EQ(NameEdit(dialog)->text(), "Ann");
+        for (int level = 0; level < 6; ++level) {
+            EXPECT_EQ(Button(dialog, cmd::FirstLevel + level)->isChecked(), level == 3) << level;
+        }
+        EXPECT_EQ(dialog.findChild<QAbstractButton*>("control149"), nullptr);  // six levels
+        EXPECT_TRUE(Button(dialog, cmd::ModeTest)->isChecked());
+        EXPECT_FALSE(Button(dialog, cmd::ModeTutorial)->isChecked());
+        const std::pair<int, bool> boxes[] = {
+            {cmd::SubtractWrong, true},  {cmd::DivideByTime, false}, {cmd::DeductLookup, true},
+            {cmd::DeductPicture, false}, {cmd::DeductAnswer, true},  {cmd::NoBreak, true}};
+        for (const auto& [id, on] : boxes) {
+            EXPECT_EQ(Button(dialog, id)->isChecked(), on) << id;
+        }
+        EXPECT_EQ(Button(dialog, cmd::DivideByTime)->text(), "Divide by Time       ");
+    });
+}
+
+TEST(LevelDialog, AdditionOffersSevenLevels) {
+    ui_test::ProgramFixture f(zotal::Addition);
+    f.StartUp();
+    RunOptions(f, [](QWidget& dialog) {
+        EXPECT_EQ(Button(dialog, 149)->text(), "11-999, 3 Rows");
+        EXPECT_EQ(Button(dialog, 146)->text(), "11-99, 2 Rows");
+        EXPECT_TRUE(Button(dialog, cmd::FirstLevel)->isChecked());
+    });
+}
+
+// SAVE stores and applies everything; EXIT applies level, mode and name, and the switches only
+// in the addition program.
+TEST(LevelDialog, SaveAndExitApplyWhatEachProgramApplies) {
+    struct Case {
+        const char* name;
+        const zotal::Variant* variant;
+        int button;
+        bool switchApplied;
+        bool fileChanged;
+    };
+    const Case cases[] = {
+        {"SubtractionSave", &zotal::Subtraction, cmd::Save, true, true},
+        {"SubtractionExit", &zotal::Subtraction, cmd::ExitDialog, false, false},
+        {"AdditionSave", &zotal::Addition, cmd::Save, true, true},
+        {"AdditionExit", &zotal::Addition, cmd::ExitDialog, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui_test::ProgramFixture f(*c.variant);
+        f.WriteSettingsFile(ui_test::SettingsRecord("NNNNN", 'T', 1, "Bo"));
+        f.StartUp();
+        const std::string before = f.ReadFile("zotal.$$$");
+        f.program.drill.RightCount = 4;
+        f.now += 600;
+        RunOptions(f, [&](QWidget& dialog) {
+            QTest::mouseClick(Button(dialog, cmd::FirstLevel + 2), Qt::LeftButton);
+            QTest::mouseClick(Button(dialog, cmd::ModeDrill), Qt::LeftButton);
+            QTest::mouseClick(Button(dialog, cmd::DivideByTime), Qt::LeftButton);
+            NameEdit(dialog)->setText("Cy");
+            QTest::mouseClick(Button(dialog, c.button), Qt::LeftButton);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        const zotal::Settings& s = f.program.settings;
+        EXPECT_EQ(s.Level, 2);
+        EXPECT_EQ(s.Mode, 'D');
+        EXPECT_EQ(zotal::Text(s.Name), "Cy");
+        EXPECT_EQ(s.DivideByTime == 'Y', c.switchApplied);
+        EXPECT_NE(zotal::Text(s.Caption).find("0-20"), std::string_view::npos);
+        // A new set: counters and clock start again.
+        EXPECT_EQ(f.program.drill.RightCount, 0);
+        EXPECT_EQ(f.program.drill.StartTime, f.now);
+
+        const std::string after = f.ReadFile("zotal.$$$");
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_EQ(after != before, c.fileChanged);
+        if (c.fileChanged) {
+            const std::size_t at = static_cast<std::size_t>(c.variant->SettingsOffset);
+            EXPECT_EQ(after.substr(at, 13), std::string("NYNNND 2 10Cy"));
+            EXPECT_EQ(after.substr(at + 99, 2), "\r\n");
+            // The other program's record is untouched.
+            const std::size_t other = at == 0 ? 200 : 0;
+            EXPECT_EQ(after.substr(other, 101), before.substr(other, 101));
+        }
+    }
+}
+
+TEST(LevelDialog, EnterAndEscapeLeaveEverythingAsItWas) {
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(key);
+        ui_test::ProgramFixture f(zotal::Subtraction);
+        f.WriteSettingsFile(ui_test::SettingsRecord("NNNNN", 'T', 1, "Bo"));
+        f.StartUp();
+        f.program.drill.RightCount = 3;
+        const int32_t start = f.program.drill.StartTime;
+        f.now += 60;
+        RunOptions(f, [&](QWidget& dialog) {
+            QTest::mouseClick(Button(dialog, cmd::FirstLevel + 4), Qt::LeftButton);
+            QTest::mouseClick(Button(dialog, cmd::SubtractWrong), Qt::LeftButton);
+            NameEdit(dialog)->clearFocus();
+            QTest::keyClick(&dialog, key);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_EQ(f.program.settings.Level, 1);
+        EXPECT_NE(f.program.settings.SubtractWrong, 'Y');
+        EXPECT_EQ(f.program.drill.RightCount, 3);
+        EXPECT_EQ(f.program.drill.StartTime, start);
+    }
+}
+
+TEST(LevelDialog, NameTakesAtMostEightCharacters) {
+    ui_test::ProgramFixture f(zotal::Addition);
+    f.WriteSettingsFile(ui_test::SettingsRecord("NNNNN", 'T', 0, ""));
+    f.StartUp();
+    RunOptions(f, [](QWidget& dialog) {
+        QLineEdit* edit = NameEdit(dialog);
+        edit->setFocus();
+        QTest::keyClicks(edit, "Alexandrina");
+        EXPECT_EQ(edit->text(), "Alexandr");
+        QTest::mouseClick(Button(dialog, cmd::Save), Qt::LeftButton);
+    });
+    EXPECT_EQ(zotal::Text(f.program.settings.Name), "Alexandr");
+    EXPECT_EQ(f.ReadFile("zotal.$$$").substr(11, 20),
+              std::string("Alexandr") + std::string(12, '\0'));
+}
+
+// A damaged file: a level outside the table checks no level button, and leaving without a pick
+// gives level 0; a correction's mode 'P' is never shown, the stored mode is.
+TEST(LevelDialog, DamagedLevelAndPaperworkModeAreSettled) {
+    ui_test::ProgramFixture f(zotal::Subtraction);
+    f.WriteSettingsFile(ui_test::SettingsRecord("NNNNN", 'S', 9, ""));
+    f.StartUp();
+    f.program.settings.Mode = 'P';
+    RunOptions(f, [](QWidget& dialog) {
+        for (int level = 0; level < 6; ++level) {
+            EXPECT_FALSE(Button(dialog, cmd::FirstLevel + level)->isChecked());
+        }
+        EXPECT_TRUE(Button(dialog, cmd::ModeStandard)->isChecked());
+        QTest::mouseClick(Button(dialog, cmd::ExitDialog), Qt::LeftButton);
+    });
+    EXPECT_EQ(f.program.settings.Level, 0);
+    EXPECT_EQ(f.program.settings.Mode, 'S');
+    EXPECT_EQ(f.program.drill.ProblemCount, 21);
+}
+
+TEST(LevelDialog, SaveWithoutSettingsFileStoresNothingButApplies) {
+    ui_test::ProgramFixture f(zotal::Subtraction);
+    f.StartUp();
+    EXPECT_EQ(f.program.settings.Mode, 'T');
+    RunOptions(f, [](QWidget& dialog) {
+        EXPECT_TRUE(Button(dialog, cmd::ModeTutorial)->isChecked());
+        QTest::mouseClick(Button(dialog, cmd::NoBreak), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, cmd::Save), Qt::LeftButton);
+    });
+    EXPECT_EQ(f.program.settings.NoBreak, 'Y');
+    EXPECT_FALSE(std::filesystem::exists(f.Folder() / "zotal.$$$"));
+}
+
+TEST(LevelDialog, ReadOnlySettingsFileIsLeftAsItIs) {
+    ui_test::ProgramFixture f(zotal::Addition);
+    f.WriteSettingsFile(ui_test::SettingsRecord("NNNNN", 'T', 0, "Al"));
+    const auto path = f.Folder() / "zotal.$$$";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    if (::access(path.c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "running as a user who may write read-only files";
+    }
+    f.StartUp();
+    const std::string before = f.ReadFile("zotal.$$$");
+    RunOptions(f, [](QWidget& dialog) {
+        QTest::mouseClick(Button(dialog, cmd::FirstLevel + 6), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, cmd::Save), Qt::LeftButton);
+    });
+    EXPECT_EQ(f.program.settings.Level, 6);
+    EXPECT_EQ(f.ReadFile("zotal.$$$"), before);
+}
+
+}  // namespace

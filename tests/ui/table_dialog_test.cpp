@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "ui/commands.h"
+#include "ui/table_dialog.h"
+#include "work_window_fixture.h"
+
+namespace {
+
+namespace cmd = ui::commands;
+using ui_test::SettingsRecord;
+using ui_test::WorkWindowFixture;
+
+// Presses t in the work window and lets `drive` work the table dialog while it runs; answers
+// whether the dialog was there and closed again.
+bool RunTable(WorkWindowFixture& w, const std::function<void(ui::TTableDialog&)>& drive) {
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<ui::TTableDialog*>(QApplication::activeModalWidget());
+        EXPECT_NE(dialog, nullptr);
+        if (dialog == nullptr) {
+            return;
+        }
+        drive(*dialog);
+        QApplication::processEvents();
+        closed = !dialog->isVisible();
+        if (!closed) {
+            dialog->CloseWindow();  // never leave a test hanging in exec()
+        }
+    });
+    w.Key('t');
+    return closed;
+}
+
+QListWidget* ListOf(QWidget& dialog) {
+    return dialog.findChild<QListWidget*>(QStringLiteral("control%1").arg(cmd::TableList));
+}
+
+struct FactCase {
+    const char* name;
+    const zotal::Variant* variant;
+    int lines;
+    std::vector<std::pair<int, const char*>> facts;  // line (from 1), text
+};
+
+TEST(TableDialog, ListsTheFactsInOrder) {
+    const FactCase cases[] = {
+        {"Subtraction",
+         &zotal::Subtraction,
+         231,
+         {{1, "  0 -   0 =   0  "},
+          {2, "  1 -   0 =   1  "},
+          {21, "  5 -   5 =   0  "},
+          {22, "  6 -   0 =   6  "},
+          {231, " 20 -  20 =   0  "}}},
+        {"Addition",
+         &zotal::Addition,
+         121,
+         {{1, "  0 +   0 =   0  "},
+          {11, "  0 +  10 =  10  "},
+          {12, "  1 +   0 =   1  "},
+          {121, " 10 +  10 =  20  "}}},
+    };
+    for (const FactCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkWindowFixture w(*c.variant, SettingsRecord("NNNNN", 'T', 2, ""));
+        ASSERT_NE(w.Open(), nullptr);
+        RunTable(w, [&](ui::TTableDialog& dialog) {
+            const platform::TListBox& list = dialog.List();
+            ASSERT_EQ(list.Count(), c.lines);
+            for (const auto& [line, text] : c.facts) {
+                EXPECT_EQ(list.Line(line - 1), text) << line;
+            }
+            // Sorted by the list itself, the facts keep the order they were written in.
+            QListWidget* widget = ListOf(dialog);
+            ASSERT_NE(widget, nullptr);
+            EXPECT_TRUE(widget->isSortingEnabled());
+            for (int i = 1; i < list.Count(); ++i) {
+                EXPECT_LT(list.Line(i - 1), list.Line(i));
+            }
+            EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(255, 255, 0));
+            EXPECT_EQ(widget->palette().color(QPalette::Base), QColor(255, 255, 0));
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+    }
+}
+
+TEST(TableDialog, OkEnterAndEscapeCloseIt) {
+    struct CloseCase {
+        const char* name;
+        std::function<void(ui::TTableDialog&)> action;
+    };
+    const CloseCase cases[] = {
+        {"Ok",
+         [](ui::TTableDialog& d) {
+             auto* ok =
+                 d.findChild<QAbstractButton*>(QStringLiteral("control%1").arg(cmd::TableOk));
+             ASSERT_NE(ok, nullptr);
+             EXPECT_EQ(ok->text(), "OK");
+             QTest::mouseClick(ok, Qt::LeftButton);
+         }},
+        {"Enter", [](ui::TTableDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }},
+        {"EnterInTheList",
+         [](ui::TTableDialog& d) {
+             ListOf(d)->setFocus();
+             QTest::keyClick(ListOf(d), Qt::Key_Return);
+         }},
+        {"Escape", [](ui::TTableDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+    };
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkWindowFixture w(zotal::Subtraction, SettingsRecord("NNNNN", 'D', 2, ""));
+        ASSERT_NE(w.Open(), nullptr);
+        const std::size_t draws = w.window->DrawRecord().size();
+        EXPECT_TRUE(RunTable(w, c.action));
+        EXPECT_EQ(w.window->DrawRecord().size(), draws);  // the table needs no repaint
+    }
+}
+
+TEST(TableDialog, DoubleClickOnALineDoesNothing) {
+    WorkWindowFixture w(zotal::Addition, SettingsRecord("NNNNN", 'T', 2, ""));
+    ASSERT_NE(w.Open(), nullptr);
+    int count = 0;
+    EXPECT_FALSE(RunTable(w, [&](ui::TTableDialog& d) {
+        QListWidget* list = ListOf(d);
+        ASSERT_NE(list, nullptr);
+        const QRect line = list->visualItemRect(list->item(3));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, line.center());
+        count = list->count();
+    }));
+    EXPECT_EQ(count, 121);
+}
+
+TEST(TableDialog, IsFilledAfreshEachTime) {
+    WorkWindowFixture w(zotal::Subtraction, SettingsRecord("NNNNY", 'T', 2, ""));
+    ASSERT_NE(w.Open(), nullptr);
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        int lines = 0;
+        RunTable(w, [&](ui::TTableDialog& d) {
+            lines = d.List().Count();
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        EXPECT_EQ(lines, 231);
+        EXPECT_EQ(w.f.program.drill.DeductionCount, time);  // charged by Deduct for Answer
+    }
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+// The title window: the program's title as caption, the publisher lines, a koala and a
+// penguin, and the menu from which everything else is reached. Closing it ends the program.
+
+#include "app_context.h"
+#include "platform/gwindow.h"
+
+namespace ui {
+
+class TMainWindow final : public platform::TGWindow {
+  public:
+    explicit TMainWindow(AppContext& context);
+
+    void Command(int id) override;
+
+    void CmTutorial();
+    void CmPaperworkPrint();
+    void CmPaperworkCorrect();
+    void CmHelp();
+    void CmOptions();
+    void CmQuit();
+
+  private:
+    // Paperwork correction keeps mode 'P' only until the next drill, options or printing.
+    void RestoreStoredMode();
+
+    AppContext& context_;
+};
+
+}  // namespace ui
