@@ -29,32 +29,20 @@ void TLabel::Resize() {
 }
 
 DrawItem TLabel::Snapshot() const {
-    DrawItem item;
-    item.kind = GraphicKind::Label;
-    item.source = this;
-    item.first = first_;
-    item.second = second_;
+    DrawItem item = Drawn(GraphicKind::Label);
     item.text = text_;
     item.textPen = pen_;
     return item;
 }
 
 DrawItem TLine::Snapshot() const {
-    DrawItem item;
-    item.kind = GraphicKind::Line;
-    item.source = this;
-    item.first = first_;
-    item.second = second_;
+    DrawItem item = Drawn(GraphicKind::Line);
     item.pen = pen_;
     return item;
 }
 
 DrawItem TRectangle::Snapshot() const {
-    DrawItem item;
-    item.kind = GraphicKind::Rectangle;
-    item.source = this;
-    item.first = first_;
-    item.second = second_;
+    DrawItem item = Drawn(GraphicKind::Rectangle);
     item.pen = pen_;
     item.brush = brush_;
     return item;
@@ -66,11 +54,7 @@ bool TBitmap::Load(int number) {
 }
 
 DrawItem TBitmap::Snapshot() const {
-    DrawItem item;
-    item.kind = GraphicKind::Bitmap;
-    item.source = this;
-    item.first = first_;
-    item.second = second_;
+    DrawItem item = Drawn(GraphicKind::Bitmap);
     item.bitmap = number_;
     return item;
 }

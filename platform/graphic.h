@@ -40,6 +40,15 @@ class TGraphic {
 
   protected:
     TGraphic(TPoint first, TPoint second) : first_(first), second_(second) {}
+    // What every snapshot holds: the kind, this object and its corners.
+    DrawItem Drawn(GraphicKind kind) const {
+        DrawItem item;
+        item.kind = kind;
+        item.source = this;
+        item.first = first_;
+        item.second = second_;
+        return item;
+    }
 
     TPoint first_;
     TPoint second_;
