@@ -10,6 +10,18 @@ x_session_start
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Polls a condition (a command) for up to 10 s; a loaded machine may be slow to answer a key.
+eventually() {
+  for _ in $(seq 1 50); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+other_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" != "$1" ]; }
+record_is() { [ "$(dd if="$1" bs=1 skip="$2" count=14 status=none)" = "$3" ]; }
+no_work_window() { ! xdotool search --onlyvisible --name '<- Tutorial ->' >/dev/null 2>&1; }
+
 check_program() {
   local program=$1 title=$2 level=$3 offset=$4
   local folder
@@ -29,15 +41,16 @@ check_program() {
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   sleep 0.3
   xdotool key o
-  sleep 0.7
+  eventually other_window_active "$window" || fail "$program: no options dialog on o"
+  sleep 0.3
   # The name edit has the focus: type a name, Tab to SAVE, Enter presses it.
   xdotool type --delay 50 Zed
   xdotool key Tab Return
-  sleep 0.5
-  local record
-  record=$(dd if="$folder/zotal.\$\$\$" bs=1 skip="$offset" count=14 status=none)
-  [ "$record" = "NNNNNT$(printf '%2d' "$level") 10Zed" ] ||
-    fail "$program: record after SAVE is '$record'"
+  local expected
+  expected="NNNNNT$(printf '%2d' "$level") 10Zed"
+  eventually record_is "$folder/zotal.\$\$\$" "$offset" "$expected" ||
+    fail "$program: record after SAVE is '$(dd if="$folder/zotal.\$\$\$" bs=1 skip="$offset" \
+      count=14 status=none)', expected '$expected'"
 
   # The work window: Enter opens it, a digit and Enter answer, e leaves. A second e covers a
   # wrong answer, after which the first e only brings the next problem; in the title window e
@@ -48,10 +61,7 @@ check_program() {
   xdotool key 3 Return
   sleep 0.3
   xdotool key e e
-  sleep 0.5
-  if xdotool search --onlyvisible --name '<- Tutorial ->' >/dev/null 2>&1; then
-    fail "$program: work window still open after e"
-  fi
+  eventually no_work_window || fail "$program: work window still open after e"
 
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   xdotool key q
