@@ -83,6 +83,23 @@ void TControl::SetText(std::string_view text) {
     }
 }
 
+void TControl::SetBackground(TColor color) {
+    if (widget_.isNull()) {
+        return;
+    }
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Window, color.ToQColor());
+    widget_->setPalette(palette);
+    widget_->setAutoFillBackground(true);
+}
+
+void TGroupBox::SetPlainFrame(TColor color) {
+    if (QWidget* widget = Widget()) {
+        widget->setStyleSheet(
+            QStringLiteral("QGroupBox { border: 1px solid %1; }").arg(color.ToQColor().name()));
+    }
+}
+
 TButton::TButton(ControlHost& host, int id, std::string_view text, int x, int y, int width,
                  int height, bool isDefault)
     : TControl(id, Make<QPushButton>(host, text, x, y, width, height)) {

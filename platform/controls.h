@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "color.h"
+
 namespace platform {
 
 class ControlHost;
@@ -31,6 +33,8 @@ class TControl {
     // At most bufferSize - 1 characters, as a buffer of that size would hold.
     std::string GetText(int bufferSize) const;
     void SetText(std::string_view text);
+    // Paints the control on this colour instead of the window's.
+    void SetBackground(TColor color);
 
   protected:
     TControl(int id, QWidget* widget) : id_(id), widget_(widget) {}
@@ -52,6 +56,8 @@ class TGroupBox final : public TControl {
   public:
     TGroupBox(ControlHost& host, int id, std::string_view text, int x, int y, int width,
               int height);
+    // A thin frame of one colour instead of the desktop style's shaded one.
+    void SetPlainFrame(TColor color);
 
   private:
     friend class TRadioButton;

@@ -1,8 +1,6 @@
 #include "tutor_window.h"
 
 #include <QCloseEvent>
-#include <QPalette>
-#include <QWidget>
 #include <thread>
 
 #include "commands.h"
@@ -325,7 +323,7 @@ void TTutorWindow::MakeControls() {
         std::make_unique<platform::TGroupBox>(*this, commands::ChoiceGroup, "", 400, 50, 50, 150);
     // A plain frame: the desktop style's shaded one is stretched from a picture on every repaint
     // and costs more than the rest of the window together.
-    ChoiceGroup->Widget()->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid black; }"));
+    ChoiceGroup->SetPlainFrame(context_.drawing.Black());
     for (std::size_t k = 1; k <= 5; ++k) {
         const int offset = static_cast<int>(k - 1);
         ChoiceButton[k] = std::make_unique<platform::TRadioButton>(
@@ -333,11 +331,7 @@ void TTutorWindow::MakeControls() {
             ChoiceGroup.get());
         // Black letters on the window's blue are hard to read: the choices stand on white,
         // as the choice texts beside them do.
-        QWidget* widget = ChoiceButton[k]->Widget();
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, context_.drawing.White().ToQColor());
-        widget->setPalette(palette);
-        widget->setAutoFillBackground(true);
+        ChoiceButton[k]->SetBackground(context_.drawing.White());
     }
 }
 
