@@ -59,6 +59,7 @@ class TLabel final : public TGraphic {
     TLabel(int x, int y, std::string_view text);
 
     void SetText(std::string_view text);
+    void SetText(const char* text) { SetText(std::string_view(text)); }
     void SetText(const QString& text);
     void SetTextPen(const TTextPen& pen);
     const QString& Text() const { return text_; }

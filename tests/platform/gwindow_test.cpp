@@ -1,0 +1,166 @@
+#include "platform/gwindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <cstring>
+#include <string_view>
+
+#include "platform/graphic.h"
+#include "platform/port.h"
+
+namespace {
+
+using namespace platform;
+
+class WindowDrawing : public testing::Test {
+  protected:
+    void SetUp() override {
+        window_.SetBackground(TBrush(TColor(colors::Green)));
+        ShowAt({640, 480});
+    }
+
+    void ShowAt(QSize size) {
+        window_.resize(size);
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        QApplication::processEvents();
+        ASSERT_EQ(window_.Client()->size(), size);  // no menu: the client is the whole window
+    }
+
+    // The colour on screen at logical point `p`.
+    QRgb PixelAt(QPointF p) {
+        QApplication::processEvents();
+        const QImage image = window_.Client()->grab().toImage();
+        const QPointF device = window_.ClientStage().ToDevice(QRectF(p, QSizeF())).topLeft();
+        return image.pixel(device.toPoint());
+    }
+
+    static QRgb Colour(int index) { return TColor(index).ToQColor().rgb(); }
+
+    TRectangle* RedBox() {
+        auto* box = window_.Make<TRectangle>(TPoint(100, 100), TPoint(300, 200));
+        box->SetBrush(TBrush(TColor(colors::Red)));
+        return box;
+    }
+
+    TGWindow window_{nullptr, "test"};
+    TPort port_;
+};
+
+TEST_F(WindowDrawing, OpenPortRecordsASnapshotOfEachDraw) {
+    auto* label = window_.Make<TLabel>(20, 30, "before");
+    const TRectangle* box = RedBox();
+    port_.Open(window_);
+    port_.Draw(*label);
+    port_.Draw(*box);
+    label->SetText(std::string_view("after"));
+    label->SetFirstCorner({50, 60});
+
+    const std::vector<DrawItem>& record = window_.DrawRecord();
+    ASSERT_EQ(record.size(), 2u);
+    EXPECT_EQ(record[0].kind, GraphicKind::Label);
+    EXPECT_EQ(record[0].source, label);
+    EXPECT_EQ(record[0].text, QStringLiteral("before"));
+    EXPECT_EQ(record[0].first, TPoint(20, 30));
+    EXPECT_EQ(record[1].kind, GraphicKind::Rectangle);
+    EXPECT_EQ(record[1].first, TPoint(100, 100));
+    EXPECT_EQ(record[1].second, TPoint(300, 200));
+    EXPECT_EQ(record[1].brush.color, TColor(colors::Red));
+
+    port_.Draw(*label);
+    ASSERT_EQ(record.size(), 3u);
+    EXPECT_EQ(record[2].text, QStringLiteral("after"));
+    EXPECT_EQ(record[2].first, TPoint(50, 60));
+}
+
+TEST_F(WindowDrawing, ClosedPortRecordsNothing) {
+    const TRectangle* box = RedBox();
+    port_.Draw(*box);
+    port_.Open(window_);
+    port_.Close();
+    port_.Draw(*box);
+    EXPECT_TRUE(window_.DrawRecord().empty());
+    EXPECT_EQ(PixelAt({200, 150}), Colour(colors::Green));
+}
+
+TEST_F(WindowDrawing, DrawIsOnScreenAtEverySizeUntilErased) {
+    const TRectangle* box = RedBox();
+    port_.Open(window_);
+    port_.Draw(*box);
+
+    struct Size {
+        const char* name;
+        QSize size;
+    };
+    for (const Size& s :
+         {Size{"reference", {640, 480}}, Size{"wide", {1000, 500}}, Size{"tall", {400, 700}}}) {
+        SCOPED_TRACE(s.name);
+        ShowAt(s.size);
+        EXPECT_EQ(PixelAt({200, 150}), Colour(colors::Red));
+        EXPECT_EQ(PixelAt({400, 150}), Colour(colors::Green));
+    }
+
+    window_.InvalidateAll();
+    EXPECT_TRUE(window_.DrawRecord().empty());
+    EXPECT_EQ(PixelAt({200, 150}), Colour(colors::Green));
+}
+
+TEST_F(WindowDrawing, DisplayListOutlivesErasing) {
+    window_.AddGraphic(RedBox());
+    auto* blue = window_.Make<TRectangle>(TPoint(400, 300), TPoint(500, 400));
+    blue->SetBrush(TBrush(TColor(colors::Blue)));
+    port_.Open(window_);
+    port_.Draw(*blue);
+    EXPECT_EQ(PixelAt({450, 350}), Colour(colors::Blue));
+
+    window_.InvalidateAll();
+    EXPECT_EQ(PixelAt({200, 150}), Colour(colors::Red));
+    EXPECT_EQ(PixelAt({450, 350}), Colour(colors::Green));
+}
+
+TEST(LabelExtent, FixedPitchDigitsAreSixTenthsOfTheSizeWide) {
+    struct Case {
+        const char* name;
+        int size;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"one digit at 100", 100, "7"},
+        {"work window column", 100, "12345"},
+        {"small digits", 40, "0123456789"},
+        {"large operator", 160, "+"},
+        {"blank", 100, "   "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTextPen pen;
+        pen.SetFont(fonts::FixedPitch);
+        pen.SetSize(c.size);
+        TLabel label(10, 20, "");
+        label.SetTextPen(pen);
+        label.SetText(std::string_view(c.text));
+        const double expected = 0.6 * c.size * static_cast<double>(std::strlen(c.text));
+        EXPECT_NEAR(label.SecondCorner().x - label.FirstCorner().x, expected, 0.03 * expected);
+        EXPECT_EQ(label.SecondCorner().y - label.FirstCorner().y, c.size);
+    }
+}
+
+TEST(LabelExtent, FollowsTheTextAndPenOfTheMoment) {
+    TLabel label(0, 0, "88");
+    TTextPen pen;
+    pen.SetFont(fonts::FixedPitch);
+    pen.SetSize(100);
+    label.SetTextPen(pen);
+    EXPECT_NEAR(label.SecondCorner().x, 120, 3.6);
+    label.SetText(std::string_view("8"));
+    EXPECT_NEAR(label.SecondCorner().x, 60, 1.8);
+    pen.SetSize(50);
+    label.SetTextPen(pen);
+    EXPECT_NEAR(label.SecondCorner().x, 30, 0.9);
+    EXPECT_EQ(label.SecondCorner().y, 50);
+}
+
+}  // namespace
