@@ -1,3 +1,5 @@
+// The main of the window test suites: a QApplication on the offscreen platform.
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
