@@ -9,17 +9,23 @@ namespace zotal {
 
 namespace {
 
-int32_t SecondsNow() {
+int32_t SteadySecondsNow() {
     using namespace std::chrono;
     return static_cast<int32_t>(
-        duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+        duration_cast<seconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+int64_t WallSecondsNow() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
 
 Program::Program(const Variant& v) : variant(&v) {
-    auto generator = std::make_shared<std::mt19937>(static_cast<uint32_t>(SecondsNow()));
-    Clock = SecondsNow;
+    auto generator = std::make_shared<std::mt19937>(static_cast<uint32_t>(WallSecondsNow()));
+    Clock = SteadySecondsNow;
+    WallClock = WallSecondsNow;
     Random = [generator] { return std::uniform_int_distribution<int>(0, 32767)(*generator); };
     Seed = [generator](uint32_t seed) { generator->seed(seed); };
 }
@@ -31,7 +37,7 @@ int32_t Draw(Program& program, int32_t bound) {
 }
 
 void SeedFromClock(Program& program) {
-    program.Seed(static_cast<uint32_t>(program.Clock()));
+    program.Seed(static_cast<uint32_t>(program.WallClock()));
 }
 
 int16_t TableLevel(const Program& program) {

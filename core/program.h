@@ -29,17 +29,21 @@ struct Program {
     std::string TitleText;
     std::array<std::string, 51> PublisherLines;  // [1..5] used
 
-    std::function<int32_t()> Clock;  // whole seconds
-    std::function<int()> Random;     // 0 to 32767
+    // Elapsed time: whole seconds of a steady clock, which setting the time of day never moves.
+    std::function<int32_t()> Clock;
+    // The time of day in whole seconds, for the seed.
+    std::function<int64_t()> WallClock;
+    std::function<int()> Random;  // 0 to 32767
     std::function<void(uint32_t)> Seed;
-    // Called over and over while WaitSeconds waits, so a window can keep its screen alive.
-    std::function<void()> WaitHook;
+    // Called over and over while WaitSeconds waits, so a window can keep its screen alive;
+    // answers false when the wait is to end at once (its window is closing).
+    std::function<bool()> WaitHook;
 };
 
 // d x K / 32768 in 32 bits: a whole number from 0 to K - 1.
 int32_t Draw(Program& program, int32_t bound);
 
-// Seeds the random source from the seconds clock, as start-up and a new work window do.
+// Seeds the random source from the time of day in seconds, as start-up and a new work window do.
 void SeedFromClock(Program& program);
 
 // The level every table lookup uses: the stored level, moved into the variant's table.

@@ -62,7 +62,9 @@ int16_t WaitSeconds(Program& program, int16_t seconds) {
             start = now;  // the clock was set back: wait from here rather than for hours
         }
         if (program.WaitHook) {
-            program.WaitHook();
+            if (!program.WaitHook()) {
+                break;
+            }
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }

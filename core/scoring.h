@@ -11,7 +11,8 @@ struct Program;
 
 void UpdateScore(Program& program);
 
-// Returns 0 once the seconds clock has advanced by at least `seconds`.
+// Returns 0 once the seconds clock has advanced by at least `seconds`, or as soon as the wait
+// hook answers that the wait is to end.
 int16_t WaitSeconds(Program& program, int16_t seconds);
 
 }  // namespace zotal

@@ -360,13 +360,20 @@ void TTutorWindow::Leave() {
     CloseWindow();
 }
 
-void TTutorWindow::KeepAlive() {
+bool TTutorWindow::KeepAlive() {
+    if (closing_) {
+        return false;
+    }
     if (!waitHold_) {
         waitHold_ = std::make_unique<platform::InputHold>(this);
     }
     Flush();
     waitHold_->Pump();
+    if (closing_) {
+        return false;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    return true;
 }
 
 void TTutorWindow::EndWait() {

@@ -104,12 +104,12 @@ class TTutorWindow final : public platform::TGWindow {
     void Leave();
 
     // While the engine waits, the screen stays alive and the child's keys wait for the end of
-    // the command.
+    // the command; a window that is closing ends the wait at once.
     struct WaitHook {
         TTutorWindow* window;
-        void operator()() const { window->KeepAlive(); }
+        bool operator()() const { return window->KeepAlive(); }
     };
-    void KeepAlive();
+    bool KeepAlive();
     void EndWait();
 
     AppContext& context_;

@@ -31,6 +31,7 @@ class Harness {
   public:
     explicit Harness(const Variant& variant) : program(variant) {
         program.Clock = [this] { return now; };
+        program.WallClock = [this] { return int64_t{now}; };
         program.Random = [this] { return NextRandom(); };
         program.Seed = [this](uint32_t seed) { state = seed; };
     }

@@ -56,11 +56,13 @@ TEST(TableLevel, MovesAnOutOfRangeLevelToTheNearestOne) {
     }
 }
 
-// Two starts within one clock second draw the same random problems.
+// Two starts within one second of the time of day draw the same random problems; the steady
+// clock of elapsed time has no say in it.
 TEST(SeedFromClock, SameSecondGivesTheSameSet) {
-    const auto setAt = [](int32_t second) {
+    const auto setAt = [](int64_t second) {
         Program program(Subtraction);
-        program.Clock = [second] { return second; };
+        program.WallClock = [second] { return second; };
+        program.Clock = [second] { return static_cast<int32_t>(second % 1000); };
         program.settings.Level = 5;
         SeedFromClock(program);
         GenerateProblemSet(program);
@@ -73,6 +75,7 @@ TEST(SeedFromClock, SameSecondGivesTheSameSet) {
     };
     EXPECT_EQ(setAt(700000000), setAt(700000000));
     EXPECT_NE(setAt(700000000), setAt(700000001));
+    EXPECT_NE(setAt(2200000000), setAt(2200001000));  // past 2038, and the same steady second
 }
 
 }  // namespace

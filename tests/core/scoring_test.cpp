@@ -306,6 +306,7 @@ TEST(WaitSeconds, ReturnsOnceTheClockHasAdvanced) {
         h.program.WaitHook = [&] {
             ++waits;
             ++h.now;
+            return true;
         };
         const int32_t start = h.now;
         EXPECT_EQ(WaitSeconds(h.program, seconds), 0);
@@ -317,9 +318,20 @@ TEST(WaitSeconds, ReturnsOnceTheClockHasAdvanced) {
 TEST(WaitSeconds, ClockSetBackStillEnds) {
     Harness h(Subtraction);
     int waits = 0;
-    h.program.WaitHook = [&] { h.now += ++waits == 1 ? -3600 : 1; };
+    h.program.WaitHook = [&] {
+        h.now += ++waits == 1 ? -3600 : 1;
+        return true;
+    };
     EXPECT_EQ(WaitSeconds(h.program, 2), 0);
     EXPECT_LE(waits, 4);
+}
+
+TEST(WaitSeconds, EndsAtOnceWhenTheHookSaysSo) {
+    Harness h(Subtraction);
+    int waits = 0;
+    h.program.WaitHook = [&] { return ++waits < 3; };  // the clock never moves
+    EXPECT_EQ(WaitSeconds(h.program, 5), 0);
+    EXPECT_EQ(waits, 3);
 }
 
 }  // namespace

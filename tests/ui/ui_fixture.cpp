@@ -60,6 +60,7 @@ ProgramFixture::ProgramFixture(const zotal::Variant& variant)
     }
     program.dataFolder = folder_;
     program.Clock = [this] { return now; };
+    program.WallClock = [this] { return int64_t{now}; };
     program.Random = [this] {
         if (!randoms.empty()) {
             const int value = randoms.front();
