@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
+#include <memory>
 #include <system_error>
+#if __has_include(<unistd.h>)
+#include <unistd.h>  // fsync
+#endif
 
 #include "program.h"
 
@@ -147,7 +152,8 @@ void SaveSettings(Program& program) {
     if (error || size < static_cast<std::uintmax_t>(offset)) {
         return;
     }
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "r+b"),
+                                                               std::fclose);
     if (!file) {
         return;
     }
@@ -175,8 +181,16 @@ void SaveSettings(Program& program) {
     std::copy_n(record.begin(), SettingsRecordSize - 1, disk.begin());
     disk[99] = '\r';
     disk[100] = '\n';
-    file.seekp(offset);
-    file.write(disk.data(), disk.size());
+    // Only the own record is written, and it is on disk when SAVE returns: a power cut right
+    // after must not lose it.
+    if (std::fseek(file.get(), offset, SEEK_SET) != 0 ||
+        std::fwrite(disk.data(), 1, disk.size(), file.get()) != disk.size() ||
+        std::fflush(file.get()) != 0) {
+        return;
+    }
+#if __has_include(<unistd.h>)
+    ::fsync(::fileno(file.get()));
+#endif
 }
 
 }  // namespace zotal
