@@ -23,6 +23,24 @@ bool IsMouse(QEvent::Type type) {
     }
 }
 
+// What ends a step that watches the mouse: a move, or the left, right or middle button going
+// down, up or double-clicking. A wheel turn or a side button is swallowed all the same.
+bool EndsStep(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseMove:
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: {
+            const Qt::MouseButton button = static_cast<const QMouseEvent&>(event).button();
+            return button == Qt::LeftButton || button == Qt::RightButton ||
+                   button == Qt::MiddleButton;
+        }
+        default:
+            return false;
+    }
+}
+
 bool IsKey(QEvent::Type type) {
     return type == QEvent::KeyPress || type == QEvent::KeyRelease ||
            type == QEvent::ShortcutOverride;
@@ -77,7 +95,7 @@ bool InputHold::TakeMouse() {
 bool InputHold::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (IsMouse(type)) {
-        mouseSeen_ = true;
+        mouseSeen_ = mouseSeen_ || EndsStep(*event);
         return true;
     }
     if (IsKey(type)) {

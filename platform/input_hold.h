@@ -16,6 +16,8 @@ class QKeyEvent;
 namespace platform {
 
 class InputHold final : public QObject {
+    Q_OBJECT
+
   public:
     // `watchMouse` turns on mouse tracking of `window` so that moves count too.
     explicit InputHold(QWidget* window, bool watchMouse = false);
@@ -25,7 +27,8 @@ class InputHold final : public QObject {
 
     // Lets pending paints and other non-input events through.
     void Pump();
-    // True once if a mouse event arrived since the last call (the event itself is gone).
+    // True once if a mouse move or a click of the left, right or middle button arrived since
+    // the last call (the event itself is gone).
     bool TakeMouse();
 
   protected:

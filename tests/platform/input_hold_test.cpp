@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace {
@@ -75,6 +77,44 @@ TEST_F(InputOnHold, WatchingTheMouseCountsMovesAndRestoresTracking) {
     EXPECT_FALSE(window_.hasMouseTracking());
     EXPECT_FALSE(edit_->hasMouseTracking());
     EXPECT_TRUE(button_->hasMouseTracking());
+}
+
+// Moves and the left, right and middle buttons end a step that watches the mouse; the wheel and
+// the side buttons do not, though they are swallowed all the same.
+TEST_F(InputOnHold, OnlyMovesAndTheThreeButtonsEndAStep) {
+    struct MouseCase {
+        const char* name;
+        QEvent::Type type;
+        Qt::MouseButton button;
+        bool ends;
+    };
+    const MouseCase cases[] = {
+        {"LeftDown", QEvent::MouseButtonPress, Qt::LeftButton, true},
+        {"RightUp", QEvent::MouseButtonRelease, Qt::RightButton, true},
+        {"MiddleDoubleClick", QEvent::MouseButtonDblClick, Qt::MiddleButton, true},
+        {"Move", QEvent::MouseMove, Qt::NoButton, true},
+        {"BackSideButton", QEvent::MouseButtonPress, Qt::BackButton, false},
+        {"ForwardSideButtonUp", QEvent::MouseButtonRelease, Qt::ForwardButton, false},
+    };
+    const QPointF at(5, 5);
+    for (const MouseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputHold hold(&window_, true);
+        QMouseEvent event(c.type, at, button_->mapToGlobal(at), c.button,
+                          c.type == QEvent::MouseButtonRelease ? Qt::NoButton : c.button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(button_, &event);
+        EXPECT_EQ(hold.TakeMouse(), c.ends);
+    }
+    {
+        SCOPED_TRACE("Wheel");
+        InputHold hold(&window_, true);
+        QWheelEvent wheel(at, button_->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(button_, &wheel);
+        EXPECT_FALSE(hold.TakeMouse());
+    }
+    EXPECT_EQ(clicks_, 0);
 }
 
 }  // namespace
