@@ -2,6 +2,9 @@
 PROGRAM ?= zosubh
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
+# Our own builds and CI stop on any warning; a teacher's newer compiler never does (the CMake
+# default is off).
+WERROR ?= ON
 
 .PHONY: run test setup build build-sanitize bench clean
 
@@ -9,13 +12,14 @@ setup:
 	@bash scripts/setup
 
 build: setup
-	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZOTAL_WERROR=$(WERROR) >/dev/null
 	@cmake --build build -j $(JOBS)
 
-# The engine's tests again, under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The engine, kit and window tests again, under AddressSanitizer and UndefinedBehaviorSanitizer
+# (the end-to-end test runs the real programs once, in the plain build).
 build-sanitize: setup
 	@cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-		-DZOTAL_CORE_ONLY=ON -DZOTAL_SANITIZE=ON -DZOTAL_BUILD_BENCH=OFF >/dev/null
+		-DZOTAL_SANITIZE=ON -DZOTAL_BUILD_BENCH=OFF -DZOTAL_WERROR=$(WERROR) >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 
 run: build
