@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/engine.h"
+#include "platform/application.h"
 #include "ui/tutor_window.h"
 #include "zosubh_resources.h"
 
@@ -141,6 +142,14 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // The kit keeps what it renders once in the application object, as in the programs.
+    class BenchApp final : public platform::TApplication {
+      public:
+        BenchApp() : TApplication("bench") {}
+
+      protected:
+        void InitMainWindow() override {}
+    } kit;
     programs::RegisterZosubhResources();
     benchmark::Initialize(&argc, argv);
     tutorial = std::make_unique<FullWindow>('T');

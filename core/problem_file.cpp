@@ -124,6 +124,9 @@ int16_t ReadProblemFile(Program& program) {
     d.RightCount = 0;
     d.WrongCount = 0;
     d.DeductionCount = 0;
+    // The worksheet starts afresh: no problem of before is left finished on screen.
+    d.AdvancePending = 'n';
+    d.PictureShown = 'n';
     return 0;
 }
 

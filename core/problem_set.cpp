@@ -152,6 +152,9 @@ void GenerateProblemSet(Program& program) {
     d.RightCount = 0;
     d.WrongCount = 0;
     d.DeductionCount = 0;
+    // A new set: no problem of the old one is left finished on screen.
+    d.AdvancePending = 'n';
+    d.PictureShown = 'n';
 
     constexpr std::array<int16_t, 3> pictureScale{50, 25, 10};
     if (level <= 2) {

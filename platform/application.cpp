@@ -28,7 +28,7 @@ class QuitOnClose final : public QObject {
 
 TGWindow* KitWindowOf(QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    return widget == nullptr ? nullptr : dynamic_cast<TGWindow*>(widget->window());
+    return widget == nullptr ? nullptr : qobject_cast<TGWindow*>(widget->window());
 }
 
 QString KeyName(const QKeyEvent& event) {
@@ -49,7 +49,8 @@ QString KeyName(const QKeyEvent& event) {
 
 }  // namespace
 
-TApplication::TApplication(std::string name) : name_(std::move(name)) {
+TApplication::TApplication(std::string name)
+    : name_(std::move(name)), caches_(std::make_unique<KitCaches>()) {
     current = this;
     qApp->installEventFilter(this);
 }

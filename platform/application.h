@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "kit_caches.h"
 #include "resources.h"
 
 class QKeyEvent;
@@ -17,6 +18,8 @@ namespace platform {
 class TGWindow;
 
 class TApplication : public QObject {
+    Q_OBJECT
+
   public:
     explicit TApplication(std::string name);
     ~TApplication() override;
@@ -31,6 +34,7 @@ class TApplication : public QObject {
     void SetKeyTable(const KeyTable* table) { keyTable_ = table; }
     const KeyTable* KeyTableInForce() const { return keyTable_; }
     TGWindow* MainWindow() const { return mainWindow_.get(); }
+    KitCaches& Caches() { return *caches_; }
     const std::string& Name() const { return name_; }
 
     // While > 0, no key is turned into a command (a blocking step holds them).
@@ -49,6 +53,7 @@ class TApplication : public QObject {
 
   private:
     std::string name_;
+    std::unique_ptr<KitCaches> caches_;  // outlives the windows
     std::unique_ptr<TGWindow> mainWindow_;
     const KeyTable* keyTable_ = nullptr;
     int keysHeld_ = 0;

@@ -17,10 +17,8 @@ constexpr std::size_t RenderingsKept = 32;
 
 }  // namespace
 
-BitmapStore& BitmapStore::Instance() {
-    static BitmapStore store;
-    return store;
-}
+BitmapStore::BitmapStore() = default;
+BitmapStore::~BitmapStore() = default;
 
 QSvgRenderer* BitmapStore::Find(int number) {
     auto it = renderers_.find(number);

@@ -15,7 +15,10 @@ namespace platform {
 
 class BitmapStore {
   public:
-    static BitmapStore& Instance();
+    BitmapStore();
+    ~BitmapStore();
+    BitmapStore(const BitmapStore&) = delete;
+    BitmapStore& operator=(const BitmapStore&) = delete;
 
     bool Has(int number);
     // Stretches picture `number` over `target` (logical units of the painter).

@@ -18,6 +18,8 @@ inline constexpr int IdOk = 1;
 inline constexpr int IdCancel = 2;
 
 class TDialog : public QDialog, public ControlHost {
+    Q_OBJECT
+
   public:
     TDialog(ControlHost* parent, const std::string& templateName);
 

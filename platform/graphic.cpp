@@ -1,6 +1,6 @@
 #include "graphic.h"
 
-#include "bitmap_store.h"
+#include "kit_caches.h"
 #include "text_metrics.h"
 
 namespace platform {
@@ -49,7 +49,10 @@ DrawItem TRectangle::Snapshot() const {
 }
 
 bool TBitmap::Load(int number) {
-    number_ = BitmapStore::Instance().Has(number) ? number : 0;
+    KitCaches* caches = KitCaches::Current();
+    number_ = (caches != nullptr ? caches->Bitmaps().Has(number) : BitmapStore().Has(number))
+                  ? number
+                  : 0;
     return number_ != 0;
 }
 

@@ -1,5 +1,6 @@
 #include "gwindow.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
@@ -132,10 +133,47 @@ QWidget* TGWindow::Client() const {
     return canvas_;
 }
 
-void TGWindow::Command(int) {}
+void TGWindow::Command(int id) {
+    if (IsClosing()) {
+        return;
+    }
+    ++commandDepth_;
+    HandleCommand(id);
+    if (--commandDepth_ == 0 && deletePending_) {
+        deletePending_ = false;
+        deleteLater();  // taken up by the event loop this command was called from
+    }
+}
 
 void TGWindow::CloseWindow() {
     close();
+}
+
+bool TGWindow::IsClosing() const {
+    for (const QWidget* w = this; w != nullptr; w = w->parentWidget()) {
+        const auto* window = qobject_cast<const TGWindow*>(w);
+        if (window != nullptr && window->closing_) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TGWindow::event(QEvent* event) {
+    // A step that pumps events may carry out a delete posted by a close inside the very
+    // command still using the window: postpone it until the outermost command has returned.
+    if (event->type() == QEvent::DeferredDelete && commandDepth_ > 0) {
+        deletePending_ = true;
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TGWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) {
+        closing_ = true;
+    }
 }
 
 namespace {

@@ -5,6 +5,11 @@
 // erased. Both are painted again on every expose, so what was drawn survives being covered and
 // a resize redraws it sharp. Commands from the menu, the key table in force and the window's
 // controls all arrive at Command().
+//
+// A window outlives every command that runs in it. A command may pump events (a wait, an
+// animation, a modal dialog), and the window manager's close can arrive meanwhile: the window
+// then counts as closing at once (steps that pump ask IsClosing() and end), takes no further
+// command, and is destroyed only after the outermost command has returned.
 
 #include <QImage>
 #include <QMainWindow>
@@ -23,6 +28,8 @@
 namespace platform {
 
 class TGWindow : public QMainWindow, public ControlHost {
+    Q_OBJECT
+
   public:
     TGWindow(TGWindow* parent, std::string_view title);
     ~TGWindow() override;
@@ -62,14 +69,23 @@ class TGWindow : public QMainWindow, public ControlHost {
     QWidget* Client() const override;
     Stage& ClientStage() override { return stage_; }
 
-    void Command(int id) override;
+    // Runs HandleCommand(id) unless the window is closing, and keeps the window alive until it
+    // has returned.
+    void Command(int id) final;
     // Asks the window to close; the framework's close.
     void CloseWindow();
+    // True from the moment the window (or the window that owns it) has accepted a close.
+    bool IsClosing() const;
 
   protected:
     // Runs once the window exists on screen.
     virtual void SetupWindow() {}
+    // One command of the menu, the key table or a control.
+    virtual void HandleCommand(int) {}
+
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     class Canvas;
@@ -93,6 +109,9 @@ class TGWindow : public QMainWindow, public ControlHost {
     bool backingValid_ = false;
     bool maximized_ = false;
     bool setupDone_ = false;
+    bool closing_ = false;
+    int commandDepth_ = 0;        // commands running, nested ones included
+    bool deletePending_ = false;  // a deferred delete came while a command ran
 };
 
 }  // namespace platform

@@ -3,10 +3,9 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <cmath>
-#include <list>
 
-#include "bitmap_store.h"
 #include "graphic.h"
+#include "kit_caches.h"
 #include "text_metrics.h"
 
 namespace platform {
@@ -19,58 +18,8 @@ QRectF Corners(const DrawItem& item) {
 }
 
 // Qt draws glyphs taller than about 64 pixels as outlines every time, which makes the large
-// digits of the work window slow; on screen such a text is rendered once and kept, the most
-// recently drawn first, up to a memory budget.
+// digits of the work window slow; on screen such a text is rendered once and kept.
 constexpr double LargestCachedGlyph = 48;  // pixels
-constexpr qsizetype KeptTextBytes = 24 * 1024 * 1024;
-
-struct KeptText {
-    QString text;
-    TTextPen pen;
-    double scale;
-    int margin;
-    QImage image;
-};
-
-bool SameText(const KeptText& kept, const QString& text, const TTextPen& pen, double scale) {
-    return kept.text == text && kept.scale == scale && kept.pen.textColor == pen.textColor &&
-           kept.pen.font == pen.font && kept.pen.size == pen.size && kept.pen.style == pen.style;
-}
-
-const KeptText& TextImage(const QString& text, const TTextPen& pen, double scale) {
-    static std::list<KeptText> kept;
-    for (auto it = kept.begin(); it != kept.end(); ++it) {
-        if (SameText(*it, text, pen, scale)) {
-            kept.splice(kept.begin(), kept, it);
-            return kept.front();
-        }
-    }
-    const int margin = static_cast<int>(std::ceil(0.3 * pen.size * scale));
-    const QSize size(static_cast<int>(std::ceil(TextWidth(pen, text) * scale)) + 2 * margin,
-                     static_cast<int>(std::ceil(pen.size * scale)) + 2 * margin);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.translate(margin, margin);
-    painter.scale(scale, scale);
-    painter.setFont(FontFor(pen));
-    painter.setPen(pen.textColor.ToQColor());
-    painter.drawText(QPointF(0, BaselineOffset(pen)), text);
-    painter.end();
-    kept.push_front({text, pen, scale, margin, std::move(image)});
-
-    qsizetype bytes = 0;
-    for (auto it = kept.begin(); it != kept.end(); ++it) {
-        bytes += it->image.sizeInBytes();
-        if (bytes > KeptTextBytes && it != kept.begin()) {
-            kept.erase(it, kept.end());
-            break;
-        }
-    }
-    return kept.front();
-}
 
 // Large text on screen from a kept rendering, placed on the nearest whole pixel.
 bool DrawKeptText(QPainter& painter, const DrawItem& item) {
@@ -79,10 +28,12 @@ bool DrawKeptText(QPainter& painter, const DrawItem& item) {
     const bool onScreen = painter.device() != nullptr &&
                           painter.device()->devType() == QInternal::Image &&
                           transform.type() <= QTransform::TxScale && transform.m22() == scale;
-    if (!onScreen || item.textPen.size * scale <= LargestCachedGlyph || item.text.isEmpty()) {
+    KitCaches* caches = KitCaches::Current();
+    if (caches == nullptr || !onScreen || item.textPen.size * scale <= LargestCachedGlyph ||
+        item.text.isEmpty()) {
         return false;
     }
-    const KeptText& kept = TextImage(item.text, item.textPen, scale);
+    const KeptText& kept = caches->Text(item.text, item.textPen, scale);
     const QPointF at = transform.map(QPointF(item.first.x, item.first.y));
     painter.save();
     painter.resetTransform();
@@ -144,7 +95,11 @@ void Render(QPainter& painter, const DrawItem& item) {
             painter.drawRect(Corners(item));
             break;
         case GraphicKind::Bitmap:
-            BitmapStore::Instance().Draw(painter, item.bitmap, Corners(item));
+            if (KitCaches* caches = KitCaches::Current()) {
+                caches->Bitmaps().Draw(painter, item.bitmap, Corners(item));
+            } else {
+                BitmapStore().Draw(painter, item.bitmap, Corners(item));
+            }
             break;
     }
 }

@@ -1,7 +1,8 @@
 #include "text_metrics.h"
 
 #include <QFontMetricsF>
-#include <unordered_map>
+
+#include "kit_caches.h"
 
 namespace platform {
 
@@ -40,16 +41,11 @@ QFont FontFor(const TTextPen& pen) {
 }
 
 double TextWidth(const TTextPen& pen, const QString& text) {
-    // Widths are asked for on every re-text; the metrics of a pen are worth keeping, found
-    // without making its font again (the font, size and style make it).
-    static std::unordered_map<long long, QFontMetricsF> cache;
-    const long long key = (static_cast<long long>(pen.font) << 40) ^
-                          (static_cast<long long>(pen.size) << 8) ^ pen.style;
-    auto it = cache.find(key);
-    if (it == cache.end()) {
-        it = cache.emplace(key, QFontMetricsF(FontFor(pen))).first;
+    // Widths are asked for on every re-text: the metrics of a pen are worth keeping.
+    if (KitCaches* caches = KitCaches::Current()) {
+        return caches->Metrics(pen).horizontalAdvance(text);
     }
-    return it->second.horizontalAdvance(text);
+    return QFontMetricsF(FontFor(pen)).horizontalAdvance(text);
 }
 
 double BaselineOffset(const TTextPen& pen) {

@@ -11,6 +11,8 @@ namespace ui {
 inline constexpr const char* ModuleName = "Zazirarov";
 
 class TDrillApp final : public platform::TApplication {
+    Q_OBJECT
+
   public:
     explicit TDrillApp(AppContext& context);
 

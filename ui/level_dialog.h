@@ -18,6 +18,8 @@ namespace ui {
 inline constexpr int NameLength = 8;
 
 class TLevelDialog final : public platform::TDialog {
+    Q_OBJECT
+
   public:
     TLevelDialog(platform::ControlHost* parent, AppContext& context);
 

@@ -58,7 +58,7 @@ TMainWindow::TMainWindow(AppContext& context)
     AddGraphic(penguin);
 }
 
-void TMainWindow::Command(int id) {
+void TMainWindow::HandleCommand(int id) {
     // One work window at a time, and nothing may change the set or the mode under it: while
     // it is open, the title window's menu only brings it back to the front (Help and Quit
     // still work).

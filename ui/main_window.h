@@ -9,10 +9,10 @@
 namespace ui {
 
 class TMainWindow final : public platform::TGWindow {
+    Q_OBJECT
+
   public:
     explicit TMainWindow(AppContext& context);
-
-    void Command(int id) override;
 
     void CmTutorial();
     void CmPaperworkPrint();
@@ -20,6 +20,9 @@ class TMainWindow final : public platform::TGWindow {
     void CmHelp();
     void CmOptions();
     void CmQuit();
+
+  protected:
+    void HandleCommand(int id) override;
 
   private:
     // Paperwork correction keeps mode 'P' only until the next drill, options or printing.

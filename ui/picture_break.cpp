@@ -96,7 +96,7 @@ class BreakPlayer {
     // begin with a wait of no seconds.
     bool Frame() {
         Pace();
-        if (hold_.TakeMouse() || !window_.isVisible()) {
+        if (hold_.TakeMouse() || window_.IsClosing()) {
             return false;
         }
         frameStart_ = std::chrono::steady_clock::now();

@@ -11,6 +11,8 @@
 namespace ui {
 
 class TTableDialog final : public platform::TDialog {
+    Q_OBJECT
+
   public:
     TTableDialog(platform::ControlHost* parent, const zotal::Variant& variant);
 

@@ -121,6 +121,9 @@ void TTutorWindow::OnCommand(int id) {
             if (zotal::IsOn(s.DeductAnswer)) {
                 ++d.DeductionCount;
             }
+            if (IsClosing()) {
+                break;  // no dialog for a window that is going
+            }
             EndWait();
             TTableDialog dialog(this, *program.variant);
             dialog.Execute();
@@ -171,7 +174,7 @@ void TTutorWindow::MoveOn() {
 }
 
 void TTutorWindow::FinishSet() {
-    if (closing_) {
+    if (IsClosing()) {
         return;  // closed meanwhile (during a break or a wait): nothing more to say
     }
     EndWait();

@@ -253,7 +253,7 @@ void MakeListed(TTutorWindow& w, TutorObjects& o, const zotal::Program& program,
 }
 
 TDrillApp* DrillApp() {
-    return dynamic_cast<TDrillApp*>(platform::TApplication::Instance());
+    return qobject_cast<TDrillApp*>(platform::TApplication::Instance());
 }
 
 void PutKeyTable(const std::string& name) {
@@ -289,7 +289,11 @@ TTutorWindow::TTutorWindow(AppContext& context, platform::TGWindow* parent)
     MakeControls();
 
     // An exhausted set still opens the window; the next command that moves on finishes it.
+    // The problem on screen is new, so nothing of a finished one may linger: no answer shown
+    // from before, no first key used up to move on.
     zotal::NextProblem(program);
+    program.drill.AdvancePending = 'n';
+    program.drill.PictureShown = 'n';
 
     program.WaitHook = WaitHook{this};
 }
@@ -340,15 +344,17 @@ void TTutorWindow::SetupWindow() {
 }
 
 void TTutorWindow::closeEvent(QCloseEvent* event) {
-    // However the window goes, the title window must hear its own keys again. A wait under way
-    // (the window manager may close the window during one) runs to its end.
-    closing_ = true;
-    PutKeyTable("MAINWIND");
+    // However the window goes, the title window must hear its own keys again. A step under way
+    // (the window manager may close the window during a wait or the break) ends at its next
+    // look at the window.
     TGWindow::closeEvent(event);
+    if (event->isAccepted()) {
+        PutKeyTable("MAINWIND");
+    }
 }
 
-void TTutorWindow::Command(int id) {
-    if (closing_ || id >= 256) {
+void TTutorWindow::HandleCommand(int id) {
+    if (id >= 256) {
         return;
     }
     OnCommand(id);
@@ -361,7 +367,7 @@ void TTutorWindow::Leave() {
 }
 
 bool TTutorWindow::KeepAlive() {
-    if (closing_) {
+    if (IsClosing()) {
         return false;
     }
     if (!waitHold_) {
@@ -369,7 +375,7 @@ bool TTutorWindow::KeepAlive() {
     }
     Flush();
     waitHold_->Pump();
-    if (closing_) {
+    if (IsClosing()) {
         return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(15));

@@ -68,12 +68,14 @@ struct BreakPacing {
 };
 
 class TTutorWindow final : public platform::TGWindow {
+    Q_OBJECT
+
   public:
     TTutorWindow(AppContext& context, platform::TGWindow* parent);
     ~TTutorWindow() override;
 
-    // Commands of the keys, buttons and radio buttons; none is handled once the window closes.
-    void Command(int id) override;
+    // Every key, button and radio button of the window ends here (through Command(), which
+    // takes none once the window is closing).
     void OnCommand(int id);
 
     // Redraws the whole content on top of what is shown.
@@ -85,10 +87,10 @@ class TTutorWindow final : public platform::TGWindow {
     TutorObjects& Objects() { return objects_; }
     platform::TPort& Port() { return port_; }
     BreakPacing& Pacing() { return pacing_; }
-    bool IsClosing() const { return closing_; }
 
   protected:
     void SetupWindow() override;
+    void HandleCommand(int id) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -122,7 +124,6 @@ class TTutorWindow final : public platform::TGWindow {
     std::array<std::unique_ptr<platform::TRadioButton>, 6> ChoiceButton;  // after the group
 
     std::unique_ptr<platform::InputHold> waitHold_;
-    bool closing_ = false;
 };
 
 // Brings the work window open in front of `titleWindow` to the front; false when none is open.

@@ -17,8 +17,10 @@ using namespace platform;
 class CommandWindow : public TGWindow {
   public:
     using TGWindow::TGWindow;
-    void Command(int id) override { commands.push_back(id); }
     std::vector<int> commands;
+
+  protected:
+    void HandleCommand(int id) override { commands.push_back(id); }
 };
 
 class TestApp final : public TApplication {

@@ -20,7 +20,7 @@ namespace cmd = ui::commands;
 // Opens the options dialog from the title window and lets `drive` work it while it runs.
 void RunOptions(ui_test::ProgramFixture& f, const std::function<void(QWidget&)>& drive) {
     f.app->Start();
-    auto* window = dynamic_cast<ui::TMainWindow*>(f.app->MainWindow());
+    auto* window = qobject_cast<ui::TMainWindow*>(f.app->MainWindow());
     ASSERT_NE(window, nullptr);
     bool ran = false;
     QTimer::singleShot(0, [&] {

@@ -30,7 +30,7 @@ const VariantCase Variants[] = {
 ui::TMainWindow* StartTitleWindow(ui_test::ProgramFixture& f) {
     f.StartUp();
     f.app->Start();
-    auto* window = dynamic_cast<ui::TMainWindow*>(f.app->MainWindow());
+    auto* window = qobject_cast<ui::TMainWindow*>(f.app->MainWindow());
     EXPECT_NE(window, nullptr);
     return window;
 }

@@ -22,7 +22,7 @@ using ui_test::WorkWindowFixture;
 bool RunTable(WorkWindowFixture& w, const std::function<void(ui::TTableDialog&)>& drive) {
     bool closed = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = dynamic_cast<ui::TTableDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<ui::TTableDialog*>(QApplication::activeModalWidget());
         EXPECT_NE(dialog, nullptr);
         if (dialog == nullptr) {
             return;

@@ -995,7 +995,7 @@ TEST(WorkWindow, PaperworkCorrectionStepsThroughTheWorksheet) {
         }
     }
     w.f.app->Start();
-    w.title = dynamic_cast<ui::TMainWindow*>(w.f.app->MainWindow());
+    w.title = qobject_cast<ui::TMainWindow*>(w.f.app->MainWindow());
     w.title->CmPaperworkCorrect();
     w.window = w.OpenWindow();
     ASSERT_NE(w.window, nullptr);

@@ -28,7 +28,7 @@ class WorkWindowFixture {
     ui::TTutorWindow* Open() {
         if (title == nullptr) {
             f.app->Start();
-            title = dynamic_cast<ui::TMainWindow*>(f.app->MainWindow());
+            title = qobject_cast<ui::TMainWindow*>(f.app->MainWindow());
         }
         QTest::keyClick(title->Client(), Qt::Key_Return);
         QApplication::processEvents();  // lets the window take its maximised size
