@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "kit/modal_dialog.h"
 #include "ui/commands.h"
 #include "ui/level_dialog.h"
 #include "ui/main_window.h"
@@ -22,18 +23,7 @@ void RunOptions(ui_test::ProgramFixture& f, const std::function<void(QWidget&)>&
     f.app->Start();
     auto* window = qobject_cast<ui::TMainWindow*>(f.app->MainWindow());
     ASSERT_NE(window, nullptr);
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        ran = true;
-        drive(*dialog);
-        if (QApplication::activeModalWidget() == dialog) {
-            QTest::keyClick(dialog, Qt::Key_Escape);  // never leave a test hanging in exec()
-        }
-    });
-    window->CmOptions();
-    EXPECT_TRUE(ran);
+    EXPECT_TRUE(zotal::testing::WithModal([&] { window->CmOptions(); }, drive));
 }
 
 QAbstractButton* Button(QWidget& dialog, int id) {

@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "kit/modal_dialog.h"
 #include "platform/help_engine.h"
 #include "platform/resources.h"
 #include "ui/main_window.h"
@@ -150,15 +151,14 @@ TEST(TitleWindow, OptionsKeyOpensTheDialogWithTheStoredLevel) {
     f.WriteSettingsFile(ui_test::SettingsRecord("NNNNN", 'D', 5, "Mia"));
     ui::TMainWindow* window = StartTitleWindow(f);
     bool seen = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        auto* level = dialog->findChild<QAbstractButton*>("control148");
-        ASSERT_NE(level, nullptr);
-        seen = level->isChecked();
-        QTest::keyClick(dialog, Qt::Key_Escape);
-    });
-    QTest::keyClick(window->Client(), Qt::Key_O, Qt::NoModifier);
+    const bool opened = zotal::testing::WithModal(
+        [&] { QTest::keyClick(window->Client(), Qt::Key_O, Qt::NoModifier); },
+        [&](QWidget& dialog) {
+            auto* level = dialog.findChild<QAbstractButton*>("control148");
+            ASSERT_NE(level, nullptr);
+            seen = level->isChecked();
+        });
+    EXPECT_TRUE(opened);
     EXPECT_TRUE(seen);
 }
 

@@ -37,8 +37,8 @@ class BreakFixture : public WorkWindowFixture {
     }
 
     std::vector<DrawItem> Play(int pattern, int koala, std::vector<int> more = {}) {
-        f.randoms = {DrawFor(pattern, 4), DrawFor(koala, 10)};
-        f.randoms.insert(f.randoms.end(), more.begin(), more.end());
+        f.script = {DrawFor(pattern, 4), DrawFor(koala, 10)};
+        f.script.insert(f.script.end(), more.begin(), more.end());
         window->InvalidateAll();
         ui::PlayBreak(*window);
         return window->DrawRecord();
@@ -77,7 +77,7 @@ TEST(PictureBreak, IsSkippedWhenSwitchedOffAndInAdditionTests) {
         ASSERT_NE(b.window, nullptr);
         const auto record = b.Play(Shrink, BlueKoala);
         EXPECT_EQ(!record.empty(), c.plays);
-        EXPECT_EQ(b.f.randoms.empty(), c.plays);  // a skipped break draws no random numbers
+        EXPECT_EQ(b.f.script.empty(), c.plays);  // a skipped break draws no random numbers
     }
 }
 

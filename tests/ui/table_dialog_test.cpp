@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "kit/modal_dialog.h"
 #include "ui/commands.h"
 #include "ui/table_dialog.h"
 #include "work_window_fixture.h"
@@ -21,20 +22,16 @@ using ui_test::WorkWindowFixture;
 // whether the dialog was there and closed again.
 bool RunTable(WorkWindowFixture& w, const std::function<void(ui::TTableDialog&)>& drive) {
     bool closed = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<ui::TTableDialog*>(QApplication::activeModalWidget());
-        EXPECT_NE(dialog, nullptr);
-        if (dialog == nullptr) {
-            return;
-        }
-        drive(*dialog);
-        QApplication::processEvents();
-        closed = !dialog->isVisible();
-        if (!closed) {
-            dialog->CloseWindow();  // never leave a test hanging in exec()
-        }
-    });
-    w.Key('t');
+    const bool opened = zotal::testing::WithModal([&] { w.Key('t'); },
+                                                  [&](QWidget& modal) {
+                                                      auto* dialog =
+                                                          qobject_cast<ui::TTableDialog*>(&modal);
+                                                      ASSERT_NE(dialog, nullptr);
+                                                      drive(*dialog);
+                                                      QApplication::processEvents();
+                                                      closed = !dialog->isVisible();
+                                                  });
+    EXPECT_TRUE(opened);
     return closed;
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "kit/modal_dialog.h"
 #include "ui/commands.h"
 #include "ui/table_dialog.h"
 #include "work_window_fixture.h"
@@ -23,23 +24,6 @@ using ui_test::WorkWindowFixture;
 std::string TextOf(const DrawItem& item) {
     return item.text.toStdString();
 }
-
-// Closes whatever modal dialog the next command opens and says whether one was opened.
-class ModalCloser {
-  public:
-    ModalCloser() {
-        QTimer::singleShot(0, &context_, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                opened = true;
-                QTest::keyClick(modal, Qt::Key_Escape);
-            }
-        });
-    }
-    bool opened = false;
-
-  private:
-    QObject context_;  // a check not yet run goes with it
-};
 
 // ---------------------------------------------------------------------------------------------
 // Layout
@@ -591,14 +575,15 @@ TEST(WorkWindow, ModesIgnoreTheirCommands) {
         const zotal::DrillState before = w.f.program.drill;
         const std::size_t draws = w.window->DrawRecord().size();
         for (char key : c.keys) {
-            ModalCloser closer;
-            if (key == '\r') {
-                w.Key(Qt::Key_Return);
-            } else {
-                w.Key(key);
-            }
-            QApplication::processEvents();
-            EXPECT_FALSE(closer.opened) << key;
+            const bool opened = zotal::testing::WithModal([&] {
+                if (key == '\r') {
+                    w.Key(Qt::Key_Return);
+                } else {
+                    w.Key(key);
+                }
+                QApplication::processEvents();
+            });
+            EXPECT_FALSE(opened) << key;
         }
         const zotal::DrillState& after = w.f.program.drill;
         EXPECT_EQ(w.window->DrawRecord().size(), draws);
@@ -628,10 +613,11 @@ TEST(WorkWindow, HelpsDeductCrosswise) {
         SCOPED_TRACE(c.name);
         WorkWindowFixture w(zotal::Subtraction, SettingsRecord(c.switches, 'T', 3, ""));
         ASSERT_NE(w.Open(), nullptr);
-        ModalCloser closer;
-        w.Key(c.key);
-        QApplication::processEvents();
-        EXPECT_EQ(closer.opened, c.key == 't');
+        const bool opened = zotal::testing::WithModal([&] {
+            w.Key(c.key);
+            QApplication::processEvents();
+        });
+        EXPECT_EQ(opened, c.key == 't');
         EXPECT_EQ(w.f.program.drill.DeductionCount, c.deducted);
     }
 }
@@ -818,7 +804,7 @@ TEST(WorkWindow, TenthRightAnswerPlaysTheBreakAndTheEleventhDoesNot) {
             w.AnswerRight();
         }
         EXPECT_EQ(frames, 0);
-        w.f.randoms = {8192, 0};  // the bouncing pattern, the blue koala
+        w.f.script = {8192, 0};  // the bouncing pattern, the blue koala
         w.AnswerRight();
         EXPECT_EQ(frames, c.frames);
         ASSERT_FALSE(firstFrame.empty());
@@ -965,17 +951,12 @@ TEST(WorkWindow, TitleMenuBringsTheOpenWindowForward) {
     const int16_t current = w.f.program.drill.Current;
     const int32_t start = w.f.program.drill.StartTime;
     w.f.now += 60;
-    bool dialogShown = false;
-    QTimer::singleShot(0, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            dialogShown = true;
-            QTest::keyClick(modal, Qt::Key_Escape);
+    const bool dialogShown = zotal::testing::WithModal([&] {
+        for (int id : {cmd::Tutorial, cmd::PaperworkCorrect, cmd::Options, cmd::PaperworkPrint}) {
+            w.title->Command(id);
         }
+        QApplication::processEvents();
     });
-    for (int id : {cmd::Tutorial, cmd::PaperworkCorrect, cmd::Options, cmd::PaperworkPrint}) {
-        w.title->Command(id);
-    }
-    QApplication::processEvents();
     EXPECT_FALSE(dialogShown);
     EXPECT_EQ(w.f.program.drill.StartTime, start);
     EXPECT_EQ(w.title->findChildren<ui::TTutorWindow*>().size(), 1);

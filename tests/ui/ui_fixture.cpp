@@ -1,6 +1,5 @@
 #include "ui_fixture.h"
 
-#include <unistd.h>  // getpid
 #include <QApplication>
 #include <fstream>
 #include <sstream>
@@ -11,29 +10,6 @@
 #include "zosubh_resources.h"
 
 namespace ui_test {
-
-namespace {
-
-std::filesystem::path MakeFolder() {
-    static int counter = 0;
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "ui-data";
-    if (info != nullptr) {
-        name += std::string("-") + info->test_suite_name() + "-" + info->name();
-    }
-    for (char& c : name) {
-        if (c == '/') {
-            c = '_';
-        }
-    }
-    auto folder = std::filesystem::temp_directory_path() /
-                  (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-}  // namespace
 
 std::string SettingsRecord(const std::string& switches, char mode, int level,
                            const std::string& name, char noBreak) {
@@ -50,27 +26,15 @@ std::string SettingsRecord(const std::string& switches, char mode, int level,
     return record;
 }
 
-ProgramFixture::ProgramFixture(const zotal::Variant& variant)
-    : program(variant), folder_(MakeFolder()) {
+ProgramFixture::ProgramFixture(const zotal::Variant& variant) : program(variant) {
     platform::Resources::Instance().Clear();
     if (variant.Subtracts()) {
         programs::RegisterZosubhResources();
     } else {
         programs::RegisterZoaddhResources();
     }
-    program.dataFolder = folder_;
-    program.Clock = [this] { return now; };
-    program.WallClock = [this] { return int64_t{now}; };
-    program.Random = [this] {
-        if (!randoms.empty()) {
-            const int value = randoms.front();
-            randoms.pop_front();
-            return value;
-        }
-        fallback_ = fallback_ * 1103515245u + 12345u;
-        return static_cast<int>((fallback_ >> 16) & 0x7FFF);
-    };
-    program.Seed = [](uint32_t) {};
+    program.dataFolder = folder_.path();
+    Bind(program);
     platform::SetMessageBoxHandler([this](const QString& text, const QString& caption) {
         messages.emplace_back(text, caption);
     });
@@ -81,8 +45,6 @@ ProgramFixture::~ProgramFixture() {
     platform::SetMessageBoxHandler({});
     app.reset();
     QApplication::processEvents();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
 }
 
 void ProgramFixture::WriteSettingsFile(const std::string& ownRecord) {
@@ -90,11 +52,11 @@ void ProgramFixture::WriteSettingsFile(const std::string& ownRecord) {
     const std::string defaults = disk(SettingsRecord("NNNNN", 'T', 0, ""));
     std::string file = defaults + std::string(99, '\0') + defaults;
     file.replace(static_cast<std::size_t>(program.variant->SettingsOffset), 101, disk(ownRecord));
-    std::ofstream(folder_ / "zotal.$$$", std::ios::binary) << file;
+    std::ofstream(folder_.path() / "zotal.$$$", std::ios::binary) << file;
 }
 
 std::string ProgramFixture::ReadFile(const std::string& name) const {
-    std::ifstream in(folder_ / name, std::ios::binary);
+    std::ifstream in(folder_.path() / name, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();

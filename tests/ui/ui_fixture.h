@@ -1,24 +1,25 @@
 #pragma once
 
-// A running program for window tests: its resources, a fresh engine context with a fake clock
-// and a scripted random source, a data folder of its own, and the application object.
+// A running program for window tests: its resources, a fresh engine context with the test kit's
+// clocks and random source, a data folder of its own, and the application object.
 
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/engine.h"
+#include "kit/fake_sources.h"
+#include "kit/temp_folder.h"
 #include "platform/graphic.h"
 #include "ui/drill_app.h"
 
 namespace ui_test {
 
-class ProgramFixture {
+class ProgramFixture : public zotal::testing::FakeSources {
   public:
     explicit ProgramFixture(const zotal::Variant& variant);
     ~ProgramFixture();
@@ -26,7 +27,7 @@ class ProgramFixture {
     // Writes a settings file holding both default records, then `record` over this program's.
     void WriteSettingsFile(const std::string& ownRecord);
     std::string ReadFile(const std::string& name) const;
-    std::filesystem::path Folder() const { return folder_; }
+    std::filesystem::path Folder() const { return folder_.path(); }
 
     // Start-up as the program does it: texts, settings, problem set; not the message loop.
     void StartUp();
@@ -36,13 +37,10 @@ class ProgramFixture {
     ui::AppContext context{program, drawing};
     std::unique_ptr<ui::TDrillApp> app;
 
-    int32_t now = 1000000;    // the fake clock, in seconds
-    std::deque<int> randoms;  // scripted draws; when empty, a fixed sequence follows
     std::vector<std::pair<QString, QString>> messages;  // message boxes shown (text, caption)
 
   private:
-    std::filesystem::path folder_;
-    unsigned fallback_ = 12345;
+    zotal::testing::TempFolder folder_;
 };
 
 // A 100-byte settings record (the newline included): switches, mode, level, name.

@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <fstream>
 
+#include "kit/modal_dialog.h"
 #include "ui/commands.h"
 #include "work_window_fixture.h"
 
@@ -56,7 +57,7 @@ TEST(WindowLifetime, ClosedInsideABreakFrameTheWindowOutlivesTheCommand) {
                 aliveAfterTheClose = !window.isNull();  // the close came in between
             }
         };
-        w.f.randoms = {8192, 0};  // the bouncing koala: hundreds of frames if nothing ends it
+        w.f.script = {8192, 0};  // the bouncing koala: hundreds of frames if nothing ends it
         w.AnswerRight();
 
         // The close was taken at the next pump: the frame loop ended there.
@@ -109,13 +110,12 @@ TEST(WindowLifetime, ANewWindowNeverShowsTheAnswerOfTheProblemBefore) {
         ASSERT_EQ(w.OpenWindow(), nullptr);
 
         if (c.reopenWith == ui::commands::Options) {
-            QTimer::singleShot(0, [] {
-                if (QWidget* modal = QApplication::activeModalWidget()) {
-                    QTest::keyClick(modal->findChild<QWidget*>(QStringLiteral("control165")),
+            zotal::testing::WithModal(
+                [&] { w.title->Command(ui::commands::Options); },
+                [](QWidget& dialog) {
+                    QTest::keyClick(dialog.findChild<QWidget*>(QStringLiteral("control165")),
                                     Qt::Key_Space);  // EXIT: a new set
-                }
-            });
-            w.title->Command(ui::commands::Options);
+                });
             w.title->Command(ui::commands::Tutorial);
         } else {
             w.title->Command(c.reopenWith);
