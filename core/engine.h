@@ -3,6 +3,7 @@
 // The drill engine of both programs: plain data and free functions, no window code.
 
 #include "answer_entry.h"
+#include "decimal_field.h"
 #include "drill_state.h"
 #include "level_layout.h"
 #include "problem_file.h"

@@ -5,6 +5,7 @@
 
 #include "answer_entry.h"
 #include "program.h"
+#include "scoring.h"
 
 namespace zotal {
 
@@ -148,10 +149,7 @@ void GenerateProblemSet(Program& program) {
     d.ProblemCount = static_cast<int16_t>(count);
     d.Remaining = static_cast<int16_t>(count);
 
-    d.StartTime = program.Clock();
-    d.RightCount = 0;
-    d.WrongCount = 0;
-    d.DeductionCount = 0;
+    RestartCounters(program);
 
     constexpr std::array<int16_t, 3> pictureScale{50, 25, 10};
     if (level <= 2) {
@@ -167,11 +165,7 @@ void GenerateProblemSet(Program& program) {
 
 int16_t NextProblem(Program& program) {
     DrillState& d = program.drill;
-    SetText(d.Entry, "    ");
-    for (std::size_t k = 1; k <= 3; ++k) {
-        SetText(d.MarkText[k], " ");
-        d.MarkDigit[k] = 0;
-    }
+    ClearEntry(d);
 
     if (program.settings.Mode == 'P') {
         d.Current = static_cast<int16_t>(std::max<int>(d.Current, 0) + 1);
@@ -191,7 +185,6 @@ int16_t NextProblem(Program& program) {
     if (program.settings.Mode == 'S') {
         BuildChoices(program);
     }
-    EnterKey(program, KeyClear);
     return 0;
 }
 

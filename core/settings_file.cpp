@@ -1,38 +1,25 @@
 #include "settings_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <system_error>
 
+#include "decimal_field.h"
 #include "program.h"
 
 namespace zotal {
 
 namespace {
 
+namespace at = settings_record;
+static_assert(at::Newline == SettingsRecordSize - 1, "the newline ends the record");
+static_assert(at::NameWidth + 1 == std::tuple_size_v<decltype(Settings::Name)>,
+              "the name field fills Name up to its terminator");
+
 constexpr int DiskRecordSize = SettingsRecordSize + 1;
 constexpr std::string_view DefaultLevelPart = " <- Level 0-5 -> ";
 constexpr std::string_view TutorialPart = " <- Tutorial ->";
 constexpr int ModePartLength = 15;
-
-// atoi over a fixed field: leading white space, an optional sign, digits.
-int ParseNumber(std::string_view field) {
-    std::size_t i = 0;
-    while (i < field.size() && std::isspace(static_cast<unsigned char>(field[i]))) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < field.size() && (field[i] == '-' || field[i] == '+')) {
-        negative = field[i] == '-';
-        ++i;
-    }
-    int value = 0;
-    for (; i < field.size() && std::isdigit(static_cast<unsigned char>(field[i])); ++i) {
-        value = value * 10 + (field[i] - '0');
-    }
-    return negative ? -value : value;
-}
 
 std::string_view ModePart(const Variant& variant, char mode) {
     switch (mode) {
@@ -61,18 +48,19 @@ void Put(FixedText<100>& caption, std::size_t at, std::string_view part) {
 void DecodeRecord(Program& program) {
     Settings& s = program.settings;
     const FixedText<SettingsRecordSize>& record = s.FileRecord;
-    s.Level = static_cast<int16_t>(ParseNumber({record.data() + 6, 2}));
-    s.SubtractWrong = record[0];
-    s.DivideByTime = record[1];
-    s.DeductLookup = record[2];
-    s.DeductPicture = record[3];
-    s.DeductAnswer = record[4];
-    s.NoBreak = record[40];
-    s.Mode = record[5];
+    s.Level = static_cast<int16_t>(
+        ParseDecimalField({record.data() + at::Level, at::LevelWidth}).value_or(0));
+    s.SubtractWrong = record[at::SubtractWrong];
+    s.DivideByTime = record[at::DivideByTime];
+    s.DeductLookup = record[at::DeductLookup];
+    s.DeductPicture = record[at::DeductPicture];
+    s.DeductAnswer = record[at::DeductAnswer];
+    s.NoBreak = record[at::NoBreak];
+    s.Mode = record[at::Mode];
     s.BreakInterval = 10;
 
-    std::copy_n(record.begin() + 11, 20, s.Name.begin());
-    s.Name[20] = '\0';
+    std::copy_n(record.begin() + at::Name, at::NameWidth, s.Name.begin());
+    s.Name[at::NameWidth] = '\0';
     // The name ends at its first blank after the first character.
     std::replace(s.Name.begin() + 1, s.Name.end(), ' ', '\0');
 
@@ -97,12 +85,11 @@ void ReadSettings(Program& program) {
         file.read(disk.data(), disk.size());
         const auto got = static_cast<std::size_t>(file.gcount());
         FixedText<SettingsRecordSize>& record = program.settings.FileRecord;
-        std::copy_n(disk.begin(), std::min<std::size_t>(got, SettingsRecordSize - 1),
-                    record.begin());
-        if (got == DiskRecordSize && disk[99] == '\r' && disk[100] == '\n') {
-            record[99] = '\n';
+        std::copy_n(disk.begin(), std::min<std::size_t>(got, at::Newline), record.begin());
+        if (got == DiskRecordSize && disk[at::Newline] == '\r' && disk[at::Newline + 1] == '\n') {
+            record[at::Newline] = '\n';
         } else if (got >= SettingsRecordSize) {
-            record[99] = disk[99];
+            record[at::Newline] = disk[at::Newline];
         }
     }
 
@@ -154,27 +141,27 @@ void SaveSettings(Program& program) {
 
     Settings& s = program.settings;
     FixedText<SettingsRecordSize>& record = s.FileRecord;
-    record[0] = s.SubtractWrong;
-    record[1] = s.DivideByTime;
-    record[2] = s.DeductLookup;
-    record[3] = s.DeductPicture;
-    record[4] = s.DeductAnswer;
-    record[5] = s.Mode;
+    record[at::SubtractWrong] = s.SubtractWrong;
+    record[at::DivideByTime] = s.DivideByTime;
+    record[at::DeductLookup] = s.DeductLookup;
+    record[at::DeductPicture] = s.DeductPicture;
+    record[at::DeductAnswer] = s.DeductAnswer;
+    record[at::Mode] = s.Mode;
     FixedText<8> number{};
     FormatText(number, "%2d", static_cast<int>(s.Level));
-    std::copy_n(number.begin(), 2, record.begin() + 6);
+    std::copy_n(number.begin(), at::LevelWidth, record.begin() + at::Level);
     FormatText(number, "%3d", static_cast<int>(s.BreakInterval));
-    std::copy_n(number.begin(), 3, record.begin() + 8);
+    std::copy_n(number.begin(), at::BreakIntervalWidth, record.begin() + at::BreakInterval);
     const std::string_view name = Text(s.Name);
-    std::fill_n(record.begin() + 11, 20, '\0');
-    std::copy_n(name.begin(), std::min<std::size_t>(name.size(), 20), record.begin() + 11);
-    record[99] = '\n';
-    record[40] = s.NoBreak;
+    std::fill_n(record.begin() + at::Name, at::NameWidth, '\0');
+    std::copy_n(name.begin(), std::min(name.size(), at::NameWidth), record.begin() + at::Name);
+    record[at::Newline] = '\n';
+    record[at::NoBreak] = s.NoBreak;
 
     std::array<char, DiskRecordSize> disk{};
-    std::copy_n(record.begin(), SettingsRecordSize - 1, disk.begin());
-    disk[99] = '\r';
-    disk[100] = '\n';
+    std::copy_n(record.begin(), at::Newline, disk.begin());
+    disk[at::Newline] = '\r';
+    disk[at::Newline + 1] = '\n';
     file.seekp(offset);
     file.write(disk.data(), disk.size());
 }
