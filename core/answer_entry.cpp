@@ -4,6 +4,7 @@
 
 #include "decimal_field.h"
 #include "program.h"
+#include "right_answer.h"
 
 namespace zotal {
 
@@ -142,7 +143,7 @@ int16_t CheckAnswer(Program& program) {
         return due ? BreakDue : 0;
     }
     ++d.WrongCount;
-    FormatText(d.CorrectText, "%4d", static_cast<int>(problem.Result));
+    FormatCorrectText(program);
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "decimal_field.h"
+#include "entry_direction.h"
 #include "program.h"
 
 namespace zotal {
@@ -65,8 +66,7 @@ void DecodeRecord(Program& program) {
     std::replace(s.Name.begin() + 1, s.Name.end(), ' ', '\0');
 
     if (s.Level < 1) {
-        program.drill.Direction = 'r';
-        SetText(program.drill.DirectionText, "R");
+        SetDirection(program.drill, 'r');
     }
 }
 
@@ -74,8 +74,7 @@ void DecodeRecord(Program& program) {
 
 void ReadSettings(Program& program) {
     program.layout = StartLayout;
-    program.drill.Direction = 'l';
-    SetText(program.drill.DirectionText, "L");
+    SetDirection(program.drill, 'l');
 
     // The record is read as fixed bytes: 0 to 98 as they stand, then the newline. What a short
     // file lacks keeps the bytes last read (zero at first start).

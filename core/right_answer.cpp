@@ -1,0 +1,16 @@
+#include "right_answer.h"
+
+#include "program.h"
+
+namespace zotal {
+
+void FormatCorrectText(Program& program) {
+    FormatText(program.drill.CorrectText, "%4d", static_cast<int>(CurrentProblem(program).Result));
+}
+
+void ShowRightAnswer(Program& program) {
+    program.drill.AdvancePending = 'y';
+    FormatCorrectText(program);
+}
+
+}  // namespace zotal
