@@ -22,9 +22,6 @@ class TMainWindow final : public platform::TGWindow {
     void CmQuit();
 
   private:
-    // Paperwork correction keeps mode 'P' only until the next drill, options or printing.
-    void RestoreStoredMode();
-
     AppContext& context_;
 };
 
