@@ -12,9 +12,9 @@ namespace zotal {
 
 namespace {
 
-namespace at = settings_record;
-static_assert(at::Newline == SettingsRecordSize - 1, "the newline ends the record");
-static_assert(at::NameWidth + 1 == std::tuple_size_v<decltype(Settings::Name)>,
+namespace byte = settings_record;
+static_assert(byte::Newline == SettingsRecordSize - 1, "the newline ends the record");
+static_assert(byte::NameWidth + 1 == std::tuple_size_v<decltype(Settings::Name)>,
               "the name field fills Name up to its terminator");
 
 constexpr int DiskRecordSize = SettingsRecordSize + 1;
@@ -50,18 +50,18 @@ void DecodeRecord(Program& program) {
     Settings& s = program.settings;
     const FixedText<SettingsRecordSize>& record = s.FileRecord;
     s.Level = static_cast<int16_t>(
-        ParseDecimalField({record.data() + at::Level, at::LevelWidth}).value_or(0));
-    s.SubtractWrong = record[at::SubtractWrong];
-    s.DivideByTime = record[at::DivideByTime];
-    s.DeductLookup = record[at::DeductLookup];
-    s.DeductPicture = record[at::DeductPicture];
-    s.DeductAnswer = record[at::DeductAnswer];
-    s.NoBreak = record[at::NoBreak];
-    s.Mode = record[at::Mode];
+        ParseDecimalField({record.data() + byte::Level, byte::LevelWidth}).value_or(0));
+    s.SubtractWrong = record[byte::SubtractWrong];
+    s.DivideByTime = record[byte::DivideByTime];
+    s.DeductLookup = record[byte::DeductLookup];
+    s.DeductPicture = record[byte::DeductPicture];
+    s.DeductAnswer = record[byte::DeductAnswer];
+    s.NoBreak = record[byte::NoBreak];
+    s.Mode = record[byte::Mode];
     s.BreakInterval = 10;
 
-    std::copy_n(record.begin() + at::Name, at::NameWidth, s.Name.begin());
-    s.Name[at::NameWidth] = '\0';
+    std::copy_n(record.begin() + byte::Name, byte::NameWidth, s.Name.begin());
+    s.Name[byte::NameWidth] = '\0';
     // The name ends at its first blank after the first character.
     std::replace(s.Name.begin() + 1, s.Name.end(), ' ', '\0');
 
@@ -84,11 +84,12 @@ void ReadSettings(Program& program) {
         file.read(disk.data(), disk.size());
         const auto got = static_cast<std::size_t>(file.gcount());
         FixedText<SettingsRecordSize>& record = program.settings.FileRecord;
-        std::copy_n(disk.begin(), std::min<std::size_t>(got, at::Newline), record.begin());
-        if (got == DiskRecordSize && disk[at::Newline] == '\r' && disk[at::Newline + 1] == '\n') {
-            record[at::Newline] = '\n';
+        std::copy_n(disk.begin(), std::min<std::size_t>(got, byte::Newline), record.begin());
+        if (got == DiskRecordSize && disk[byte::Newline] == '\r' &&
+            disk[byte::Newline + 1] == '\n') {
+            record[byte::Newline] = '\n';
         } else if (got >= SettingsRecordSize) {
-            record[at::Newline] = disk[at::Newline];
+            record[byte::Newline] = disk[byte::Newline];
         }
     }
 
@@ -140,27 +141,27 @@ void SaveSettings(Program& program) {
 
     Settings& s = program.settings;
     FixedText<SettingsRecordSize>& record = s.FileRecord;
-    record[at::SubtractWrong] = s.SubtractWrong;
-    record[at::DivideByTime] = s.DivideByTime;
-    record[at::DeductLookup] = s.DeductLookup;
-    record[at::DeductPicture] = s.DeductPicture;
-    record[at::DeductAnswer] = s.DeductAnswer;
-    record[at::Mode] = s.Mode;
+    record[byte::SubtractWrong] = s.SubtractWrong;
+    record[byte::DivideByTime] = s.DivideByTime;
+    record[byte::DeductLookup] = s.DeductLookup;
+    record[byte::DeductPicture] = s.DeductPicture;
+    record[byte::DeductAnswer] = s.DeductAnswer;
+    record[byte::Mode] = s.Mode;
     FixedText<8> number{};
     FormatText(number, "%2d", static_cast<int>(s.Level));
-    std::copy_n(number.begin(), at::LevelWidth, record.begin() + at::Level);
+    std::copy_n(number.begin(), byte::LevelWidth, record.begin() + byte::Level);
     FormatText(number, "%3d", static_cast<int>(s.BreakInterval));
-    std::copy_n(number.begin(), at::BreakIntervalWidth, record.begin() + at::BreakInterval);
+    std::copy_n(number.begin(), byte::BreakIntervalWidth, record.begin() + byte::BreakInterval);
     const std::string_view name = Text(s.Name);
-    std::fill_n(record.begin() + at::Name, at::NameWidth, '\0');
-    std::copy_n(name.begin(), std::min(name.size(), at::NameWidth), record.begin() + at::Name);
-    record[at::Newline] = '\n';
-    record[at::NoBreak] = s.NoBreak;
+    std::fill_n(record.begin() + byte::Name, byte::NameWidth, '\0');
+    std::copy_n(name.begin(), std::min(name.size(), byte::NameWidth), record.begin() + byte::Name);
+    record[byte::Newline] = '\n';
+    record[byte::NoBreak] = s.NoBreak;
 
     std::array<char, DiskRecordSize> disk{};
-    std::copy_n(record.begin(), at::Newline, disk.begin());
-    disk[at::Newline] = '\r';
-    disk[at::Newline + 1] = '\n';
+    std::copy_n(record.begin(), byte::Newline, disk.begin());
+    disk[byte::Newline] = '\r';
+    disk[byte::Newline + 1] = '\n';
     file.seekp(offset);
     file.write(disk.data(), disk.size());
 }
