@@ -2,7 +2,9 @@
 
 #include <cctype>
 
+#include "decimal_field.h"
 #include "program.h"
+#include "right_answer.h"
 
 namespace zotal {
 
@@ -101,17 +103,16 @@ void Carry(Program& program) {
 
 }  // namespace
 
+void ClearEntry(DrillState& drill) {
+    SetText(drill.Entry, "    ");
+    for (std::size_t k = 1; k <= 3; ++k) {
+        drill.MarkDigit[k] = 0;
+        SetText(drill.MarkText[k], " ");
+    }
+}
+
 int32_t EntryValue(const Program& program) {
-    const FixedText<5>& entry = program.drill.Entry;
-    std::size_t i = 0;
-    while (i < 4 && entry[i] == ' ') {
-        ++i;
-    }
-    int32_t value = 0;
-    for (; i < 4 && std::isdigit(static_cast<unsigned char>(entry[i])); ++i) {
-        value = value * 10 + (entry[i] - '0');
-    }
-    return value;
+    return ParseDecimalField({program.drill.Entry.data(), 4}).value_or(0);
 }
 
 int16_t EnterKey(Program& program, int16_t code) {
@@ -119,11 +120,7 @@ int16_t EnterKey(Program& program, int16_t code) {
     if (code >= 0 && code <= 9) {
         EnterDigit(program, code);
     } else if (code == KeyClear) {
-        SetText(d.Entry, "    ");
-        for (std::size_t k = 1; k <= 3; ++k) {
-            d.MarkDigit[k] = 0;
-            SetText(d.MarkText[k], " ");
-        }
+        ClearEntry(d);
     } else if (code == KeyMark) {
         if (program.variant->Subtracts()) {
             Borrow(program);
@@ -146,7 +143,7 @@ int16_t CheckAnswer(Program& program) {
         return due ? BreakDue : 0;
     }
     ++d.WrongCount;
-    FormatText(d.CorrectText, "%4d", static_cast<int>(problem.Result));
+    FormatCorrectText(program);
     return 1;
 }
 

@@ -8,6 +8,7 @@
 
 namespace zotal {
 
+struct DrillState;
 struct Program;
 
 // A digit 0 to 9, KeyClear or KeyMark. Always 0.
@@ -15,6 +16,9 @@ int16_t EnterKey(Program& program, int16_t code);
 
 // 0 right, 1 wrong, BreakDue right and a picture break is due.
 int16_t CheckAnswer(Program& program);
+
+// An empty entry and no marks.
+void ClearEntry(DrillState& drill);
 
 // The entry read as a number; an empty entry reads 0.
 int32_t EntryValue(const Program& program);

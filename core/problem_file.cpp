@@ -7,7 +7,10 @@
 #include <optional>
 #include <string_view>
 
+#include "decimal_field.h"
 #include "program.h"
+#include "right_answer.h"
+#include "scoring.h"
 
 namespace zotal {
 
@@ -38,18 +41,16 @@ Record BuildRecord(const Program& program, const Problem& p) {
     return record;
 }
 
-// Leading blanks, then digits up to the first other character; nullopt without any digit.
+// The file holds unsigned numbers after blanks: anything else before the first digit (a sign
+// among them) means the field holds no number.
 std::optional<int32_t> ReadField(const Record& record, std::size_t at, std::size_t width) {
     const std::string_view field(record.data() + at, width);
-    std::size_t i = field.find_first_not_of(' ');
-    if (i == std::string_view::npos || !std::isdigit(static_cast<unsigned char>(field[i]))) {
+    const std::size_t first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos ||
+        !std::isdigit(static_cast<unsigned char>(field[first]))) {
         return std::nullopt;
     }
-    int32_t value = 0;
-    for (; i < field.size() && std::isdigit(static_cast<unsigned char>(field[i])); ++i) {
-        value = value * 10 + (field[i] - '0');
-    }
-    return value;
+    return ParseDecimalField(field);
 }
 
 std::optional<Problem> ParseRecord(const Program& program, const Record& record) {
@@ -120,13 +121,8 @@ int16_t ReadProblemFile(Program& program) {
         }
     }
     d.Current = WorksheetSize + 1;
-    d.StartTime = program.Clock();
-    d.RightCount = 0;
-    d.WrongCount = 0;
-    d.DeductionCount = 0;
-    // The worksheet starts afresh: no problem of before is left finished on screen.
-    d.AdvancePending = 'n';
-    d.PictureShown = 'n';
+    RestartCounters(program);
+    ClearFinishedProblem(program.drill);  // the worksheet starts afresh
     return 0;
 }
 

@@ -5,6 +5,8 @@
 
 #include "answer_entry.h"
 #include "program.h"
+#include "right_answer.h"
+#include "scoring.h"
 
 namespace zotal {
 
@@ -148,13 +150,8 @@ void GenerateProblemSet(Program& program) {
     d.ProblemCount = static_cast<int16_t>(count);
     d.Remaining = static_cast<int16_t>(count);
 
-    d.StartTime = program.Clock();
-    d.RightCount = 0;
-    d.WrongCount = 0;
-    d.DeductionCount = 0;
-    // A new set: no problem of the old one is left finished on screen.
-    d.AdvancePending = 'n';
-    d.PictureShown = 'n';
+    RestartCounters(program);
+    ClearFinishedProblem(program.drill);
 
     constexpr std::array<int16_t, 3> pictureScale{50, 25, 10};
     if (level <= 2) {
@@ -170,11 +167,7 @@ void GenerateProblemSet(Program& program) {
 
 int16_t NextProblem(Program& program) {
     DrillState& d = program.drill;
-    SetText(d.Entry, "    ");
-    for (std::size_t k = 1; k <= 3; ++k) {
-        SetText(d.MarkText[k], " ");
-        d.MarkDigit[k] = 0;
-    }
+    ClearEntry(d);
 
     if (program.settings.Mode == 'P') {
         d.Current = static_cast<int16_t>(std::max<int>(d.Current, 0) + 1);
@@ -194,7 +187,6 @@ int16_t NextProblem(Program& program) {
     if (program.settings.Mode == 'S') {
         BuildChoices(program);
     }
-    EnterKey(program, KeyClear);
     return 0;
 }
 

@@ -55,6 +55,14 @@ void UpdateScore(Program& program) {
     d.Grade = points > 300 ? 3 : points > 200 ? 2 : points > 100 ? 1 : 0;
 }
 
+void RestartCounters(Program& program) {
+    DrillState& d = program.drill;
+    d.StartTime = program.Clock();
+    d.RightCount = 0;
+    d.WrongCount = 0;
+    d.DeductionCount = 0;
+}
+
 int16_t WaitSeconds(Program& program, int16_t seconds) {
     int32_t start = program.Clock();
     for (int32_t now = start; now - start < seconds; now = program.Clock()) {

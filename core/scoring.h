@@ -1,7 +1,8 @@
 #pragma once
 
 // Time, counters and score as the work window shows them, recomputed from the counters and the
-// clock on every call; nothing accumulates between calls. Also the engine's blocking wait.
+// clock on every call; nothing accumulates between calls. Also restarting the counters and the
+// clock, and the engine's blocking wait.
 
 #include <cstdint>
 
@@ -10,6 +11,9 @@ namespace zotal {
 struct Program;
 
 void UpdateScore(Program& program);
+
+// Right, wrong and deductions back to 0 and the clock from now: a new set or a worksheet.
+void RestartCounters(Program& program);
 
 // Returns 0 once the seconds clock has advanced by at least `seconds`, or as soon as the wait
 // hook answers that the wait is to end.

@@ -1,7 +1,6 @@
 #include "settings_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -10,34 +9,23 @@
 #include <unistd.h>  // fsync
 #endif
 
+#include "decimal_field.h"
+#include "entry_direction.h"
 #include "program.h"
 
 namespace zotal {
 
 namespace {
 
+namespace byte = settings_record;
+static_assert(byte::Newline == SettingsRecordSize - 1, "the newline ends the record");
+static_assert(byte::NameWidth + 1 == std::tuple_size_v<decltype(Settings::Name)>,
+              "the name field fills Name up to its terminator");
+
 constexpr int DiskRecordSize = SettingsRecordSize + 1;
 constexpr std::string_view DefaultLevelPart = " <- Level 0-5 -> ";
 constexpr std::string_view TutorialPart = " <- Tutorial ->";
 constexpr int ModePartLength = 15;
-
-// atoi over a fixed field: leading white space, an optional sign, digits.
-int ParseNumber(std::string_view field) {
-    std::size_t i = 0;
-    while (i < field.size() && std::isspace(static_cast<unsigned char>(field[i]))) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < field.size() && (field[i] == '-' || field[i] == '+')) {
-        negative = field[i] == '-';
-        ++i;
-    }
-    int value = 0;
-    for (; i < field.size() && std::isdigit(static_cast<unsigned char>(field[i])); ++i) {
-        value = value * 10 + (field[i] - '0');
-    }
-    return negative ? -value : value;
-}
 
 std::string_view ModePart(const Variant& variant, char mode) {
     switch (mode) {
@@ -66,24 +54,24 @@ void Put(FixedText<100>& caption, std::size_t at, std::string_view part) {
 void DecodeRecord(Program& program) {
     Settings& s = program.settings;
     const FixedText<SettingsRecordSize>& record = s.FileRecord;
-    s.Level = static_cast<int16_t>(ParseNumber({record.data() + 6, 2}));
-    s.SubtractWrong = record[0];
-    s.DivideByTime = record[1];
-    s.DeductLookup = record[2];
-    s.DeductPicture = record[3];
-    s.DeductAnswer = record[4];
-    s.NoBreak = record[40];
-    s.Mode = record[5];
+    s.Level = static_cast<int16_t>(
+        ParseDecimalField({record.data() + byte::Level, byte::LevelWidth}).value_or(0));
+    s.SubtractWrong = record[byte::SubtractWrong];
+    s.DivideByTime = record[byte::DivideByTime];
+    s.DeductLookup = record[byte::DeductLookup];
+    s.DeductPicture = record[byte::DeductPicture];
+    s.DeductAnswer = record[byte::DeductAnswer];
+    s.NoBreak = record[byte::NoBreak];
+    s.Mode = record[byte::Mode];
     s.BreakInterval = 10;
 
-    std::copy_n(record.begin() + 11, 20, s.Name.begin());
-    s.Name[20] = '\0';
+    std::copy_n(record.begin() + byte::Name, byte::NameWidth, s.Name.begin());
+    s.Name[byte::NameWidth] = '\0';
     // The name ends at its first blank after the first character.
     std::replace(s.Name.begin() + 1, s.Name.end(), ' ', '\0');
 
     if (s.Level < 1) {
-        program.drill.Direction = 'r';
-        SetText(program.drill.DirectionText, "R");
+        SetDirection(program.drill, 'r');
     }
 }
 
@@ -91,8 +79,7 @@ void DecodeRecord(Program& program) {
 
 void ReadSettings(Program& program) {
     program.layout = StartLayout;
-    program.drill.Direction = 'l';
-    SetText(program.drill.DirectionText, "L");
+    SetDirection(program.drill, 'l');
 
     // The record is read as fixed bytes: 0 to 98 as they stand, then the newline. What a short
     // file lacks keeps the bytes last read (zero at first start).
@@ -102,12 +89,12 @@ void ReadSettings(Program& program) {
         file.read(disk.data(), disk.size());
         const auto got = static_cast<std::size_t>(file.gcount());
         FixedText<SettingsRecordSize>& record = program.settings.FileRecord;
-        std::copy_n(disk.begin(), std::min<std::size_t>(got, SettingsRecordSize - 1),
-                    record.begin());
-        if (got == DiskRecordSize && disk[99] == '\r' && disk[100] == '\n') {
-            record[99] = '\n';
+        std::copy_n(disk.begin(), std::min<std::size_t>(got, byte::Newline), record.begin());
+        if (got == DiskRecordSize && disk[byte::Newline] == '\r' &&
+            disk[byte::Newline + 1] == '\n') {
+            record[byte::Newline] = '\n';
         } else if (got >= SettingsRecordSize) {
-            record[99] = disk[99];
+            record[byte::Newline] = disk[byte::Newline];
         }
     }
 
@@ -160,27 +147,27 @@ void SaveSettings(Program& program) {
 
     Settings& s = program.settings;
     FixedText<SettingsRecordSize>& record = s.FileRecord;
-    record[0] = s.SubtractWrong;
-    record[1] = s.DivideByTime;
-    record[2] = s.DeductLookup;
-    record[3] = s.DeductPicture;
-    record[4] = s.DeductAnswer;
-    record[5] = s.Mode;
+    record[byte::SubtractWrong] = s.SubtractWrong;
+    record[byte::DivideByTime] = s.DivideByTime;
+    record[byte::DeductLookup] = s.DeductLookup;
+    record[byte::DeductPicture] = s.DeductPicture;
+    record[byte::DeductAnswer] = s.DeductAnswer;
+    record[byte::Mode] = s.Mode;
     FixedText<8> number{};
     FormatText(number, "%2d", static_cast<int>(s.Level));
-    std::copy_n(number.begin(), 2, record.begin() + 6);
+    std::copy_n(number.begin(), byte::LevelWidth, record.begin() + byte::Level);
     FormatText(number, "%3d", static_cast<int>(s.BreakInterval));
-    std::copy_n(number.begin(), 3, record.begin() + 8);
+    std::copy_n(number.begin(), byte::BreakIntervalWidth, record.begin() + byte::BreakInterval);
     const std::string_view name = Text(s.Name);
-    std::fill_n(record.begin() + 11, 20, '\0');
-    std::copy_n(name.begin(), std::min<std::size_t>(name.size(), 20), record.begin() + 11);
-    record[99] = '\n';
-    record[40] = s.NoBreak;
+    std::fill_n(record.begin() + byte::Name, byte::NameWidth, '\0');
+    std::copy_n(name.begin(), std::min(name.size(), byte::NameWidth), record.begin() + byte::Name);
+    record[byte::Newline] = '\n';
+    record[byte::NoBreak] = s.NoBreak;
 
     std::array<char, DiskRecordSize> disk{};
-    std::copy_n(record.begin(), SettingsRecordSize - 1, disk.begin());
-    disk[99] = '\r';
-    disk[100] = '\n';
+    std::copy_n(record.begin(), byte::Newline, disk.begin());
+    disk[byte::Newline] = '\r';
+    disk[byte::Newline + 1] = '\n';
     // Only the own record is written, and it is on disk when SAVE returns: a power cut right
     // after must not lose it.
     if (std::fseek(file.get(), offset, SEEK_SET) != 0 ||

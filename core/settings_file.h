@@ -3,10 +3,8 @@
 // The settings file "zotal.$$$": one 100-byte record per program (101 on disk, the newline
 // stored as CR LF), the addition program's at offset 0 and the subtraction program's at 200.
 // Bytes a program does not own are written back exactly as read. The file is never created.
-//
-// Record layout: 0-4 the five scoring switches, 5 mode, 6-7 level "%2d", 8-10 " 10",
-// 11-30 name (zero padded), 40 the no-break switch, 99 newline; the rest belongs to nobody.
 
+#include <cstddef>
 #include <string_view>
 
 namespace zotal {
@@ -14,6 +12,26 @@ namespace zotal {
 struct Program;
 
 inline constexpr std::string_view SettingsFileName = "zotal.$$$";
+
+// Record layout, byte offsets within a record: the five scoring switches, the mode, the level
+// "%2d", the break interval (always " 10"), the name (zero padded), the no-break switch and the
+// newline; bytes 31-39 and 41-98 belong to nobody.
+namespace settings_record {
+inline constexpr std::size_t SubtractWrong = 0;
+inline constexpr std::size_t DivideByTime = 1;
+inline constexpr std::size_t DeductLookup = 2;
+inline constexpr std::size_t DeductPicture = 3;
+inline constexpr std::size_t DeductAnswer = 4;
+inline constexpr std::size_t Mode = 5;  // the stored mode: never 'P'
+inline constexpr std::size_t Level = 6;
+inline constexpr std::size_t LevelWidth = 2;
+inline constexpr std::size_t BreakInterval = 8;
+inline constexpr std::size_t BreakIntervalWidth = 3;
+inline constexpr std::size_t Name = 11;
+inline constexpr std::size_t NameWidth = 20;
+inline constexpr std::size_t NoBreak = 40;
+inline constexpr std::size_t Newline = 99;
+}  // namespace settings_record
 
 void ReadSettings(Program& program);
 void BuildCaption(Program& program);

@@ -5,6 +5,7 @@
 
 #include "problem_set.h"
 #include "program.h"
+#include "stored_mode.h"
 
 namespace zotal {
 
@@ -42,11 +43,9 @@ int16_t PickFromWholeSet(Program& program) {
 }  // namespace
 
 void ChooseWorksheetProblems(Program& program) {
-    Settings& s = program.settings;
+    const Settings& s = program.settings;
     DrillState& d = program.drill;
-    if (s.Mode == 'P') {
-        s.Mode = s.FileRecord[5];
-    }
+    RestoreStoredMode(program);
 
     // A stored mode of 'P' (a damaged file) would step through the worksheet instead of drawing.
     bool drawing = s.Mode != 'P' && AnyPendingPrintable(program);

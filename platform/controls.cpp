@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "control_host.h"
+#include "control_name.h"
 #include "dialog.h"
 #include "stage.h"
 
@@ -106,14 +107,14 @@ TButton::TButton(ControlHost& host, int id, std::string_view text, int x, int y,
     auto* button = static_cast<QPushButton*>(Widget());
     button->setAutoDefault(false);
     button->setDefault(isDefault);
-    button->setObjectName(QStringLiteral("control%1").arg(id));
+    button->setObjectName(ControlName(id));
     QObject::connect(button, &QPushButton::clicked, button, [&host, id] { host.Command(id); });
 }
 
 TGroupBox::TGroupBox(ControlHost& host, int id, std::string_view text, int x, int y, int width,
                      int height)
     : TControl(id, Make<QGroupBox>(host, text, x, y, width, height)) {
-    Widget()->setObjectName(QStringLiteral("control%1").arg(id));
+    Widget()->setObjectName(ControlName(id));
     Widget()->lower();  // a frame behind the buttons it groups
 }
 
@@ -122,7 +123,7 @@ TRadioButton::TRadioButton(ControlHost& host, int id, std::string_view text, int
     : TControl(id, Make<RadioButton>(host, text, x, y, width, height)), group_(group) {
     auto* button = static_cast<QRadioButton*>(Widget());
     button->setAutoExclusive(false);  // the group box decides, and all may be cleared
-    button->setObjectName(QStringLiteral("control%1").arg(id));
+    button->setObjectName(ControlName(id));
     if (group_ != nullptr) {
         group_->members_.push_back(this);
     }
@@ -154,7 +155,7 @@ TCheckBox::TCheckBox(ControlHost& host, int id, std::string_view text, int x, in
                      int height)
     : TControl(id, Make<CheckBox>(host, text, x, y, width, height)) {
     auto* box = static_cast<QCheckBox*>(Widget());
-    box->setObjectName(QStringLiteral("control%1").arg(id));
+    box->setObjectName(ControlName(id));
     QObject::connect(box, &QCheckBox::clicked, box, [&host, id] { host.Command(id); });
 }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "control_name.h"
 #include "resources.h"
 
 namespace platform {
@@ -49,7 +50,7 @@ void TDialog::Build(const DialogTemplate& dialog, ControlHost* parent) {
                 break;
             }
         }
-        widget->setObjectName(QStringLiteral("control%1").arg(control.id));
+        widget->setObjectName(ControlName(control.id));
         widget->setFocusPolicy((control.style & control_style::TabStop) != 0 ? Qt::StrongFocus
                                                                              : Qt::ClickFocus);
         controls_[control.id] = widget;

@@ -1,6 +1,9 @@
 #pragma once
 
-// Command numbers of the menus, key tables and controls.
+// Command numbers of the menus, key tables and controls: the windows and the programs'
+// resources take them from here.
+
+#include "core/standard_choice.h"
 
 namespace ui::commands {
 
@@ -27,6 +30,27 @@ inline constexpr int Mark = 125;
 inline constexpr int Clear = 126;
 inline constexpr int ChoiceGroup = 170;
 inline constexpr int FirstChoice = 171;  // 171 to 175
+
+inline constexpr int DigitCommand(int digit) {
+    return digit == 0 ? DigitZero : DigitOne + digit - 1;
+}
+inline constexpr bool IsDigitCommand(int id) {
+    return id >= DigitOne && id <= DigitZero;
+}
+inline constexpr int DigitOf(int id) {
+    return id == DigitZero ? 0 : id - DigitOne + 1;
+}
+
+// Standard Test choices 1 to 5.
+inline constexpr int ChoiceCommand(int choice) {
+    return ChoiceGroup + choice;
+}
+inline constexpr bool IsChoiceCommand(int id) {
+    return id >= FirstChoice && id < FirstChoice + zotal::ChoiceCount;
+}
+inline constexpr int ChoiceOf(int id) {
+    return id - ChoiceGroup;
+}
 
 // Options dialog
 inline constexpr int NameEdit = 142;

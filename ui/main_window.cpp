@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "core/problem_file.h"
+#include "core/stored_mode.h"
 #include "level_dialog.h"
 #include "platform/help_engine.h"
 #include "tutor_window.h"
@@ -91,20 +92,13 @@ void TMainWindow::HandleCommand(int id) {
     }
 }
 
-void TMainWindow::RestoreStoredMode() {
-    zotal::Settings& settings = context_.program.settings;
-    if (settings.Mode == 'P') {
-        settings.Mode = settings.FileRecord[5];
-    }
-}
-
 void TMainWindow::CmTutorial() {
-    RestoreStoredMode();
+    zotal::RestoreStoredMode(context_.program);
     OpenTutorWindow(context_, *this);
 }
 
 void TMainWindow::CmPaperworkPrint() {
-    RestoreStoredMode();
+    zotal::RestoreStoredMode(context_.program);
 }
 
 void TMainWindow::CmPaperworkCorrect() {
@@ -121,7 +115,7 @@ void TMainWindow::CmHelp() {
 }
 
 void TMainWindow::CmOptions() {
-    RestoreStoredMode();
+    zotal::RestoreStoredMode(context_.program);
     TLevelDialog dialog(this, context_);
     dialog.Execute();
 }

@@ -25,9 +25,6 @@ class TMainWindow final : public platform::TGWindow {
     void HandleCommand(int id) override;
 
   private:
-    // Paperwork correction keeps mode 'P' only until the next drill, options or printing.
-    void RestoreStoredMode();
-
     AppContext& context_;
 };
 

@@ -1,7 +1,7 @@
 #include "table_dialog.h"
 
 #include "commands.h"
-#include "core/fixed_text.h"
+#include "core/basic_facts.h"
 
 namespace ui {
 
@@ -14,16 +14,8 @@ TTableDialog::TTableDialog(platform::ControlHost* parent, const zotal::Variant& 
 }
 
 void TTableDialog::SetupWindow() {
-    // The fixed fields make the sorted list keep this order.
-    const bool subtracts = variant_.Subtracts();
-    const int last = subtracts ? 20 : 10;
-    for (int a = 0; a <= last; ++a) {
-        const int lastB = subtracts ? a : 10;
-        for (int b = 0; b <= lastB; ++b) {
-            zotal::FixedText<40> line{};
-            zotal::FormatText(line, variant_.TableLineFormat, a, b, subtracts ? a - b : a + b);
-            TableList.AddString(zotal::Text(line));
-        }
+    for (const zotal::BasicFact& fact : zotal::BasicFacts(variant_)) {
+        TableList.AddString(zotal::FactLine(variant_, fact));
     }
 }
 

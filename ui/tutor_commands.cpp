@@ -5,7 +5,11 @@
 
 #include "commands.h"
 #include "core/answer_entry.h"
+#include "core/entry_direction.h"
+#include "core/help_use.h"
 #include "core/problem_set.h"
+#include "core/right_answer.h"
+#include "core/standard_choice.h"
 #include "picture_break.h"
 #include "place_value.h"
 #include "platform/message_box.h"
@@ -32,14 +36,6 @@ std::string_view IgnoringModes(int id) {
     }
 }
 
-bool IsChoice(int id) {
-    return id >= commands::FirstChoice && id < commands::FirstChoice + 5;
-}
-
-bool IsDigit(int id) {
-    return id >= commands::DigitOne && id <= commands::DigitZero;
-}
-
 }  // namespace
 
 void TTutorWindow::OnCommand(int id) {
@@ -54,13 +50,8 @@ void TTutorWindow::OnCommand(int id) {
         return;
     }
 
-    if (s.Mode == 'S' && IsChoice(id)) {
-        // Counted, but the problem stays pending: a Standard Test ends only by Exit.
-        if (id - 170 == d.CorrectChoice) {
-            ++d.RightCount;
-        } else {
-            ++d.WrongCount;
-        }
+    if (s.Mode == 'S' && commands::IsChoiceCommand(id)) {
+        zotal::JudgeChoice(program, commands::ChoiceOf(id));
         for (auto& button : ChoiceButton) {
             if (button) {
                 button->Uncheck();
@@ -74,17 +65,15 @@ void TTutorWindow::OnCommand(int id) {
         return;
     }
 
-    if (IsDigit(id)) {
-        const int digit = id == commands::DigitZero ? 0 : id - 114;
-        zotal::EnterKey(program, static_cast<int16_t>(digit));
+    if (commands::IsDigitCommand(id)) {
+        zotal::EnterKey(program, static_cast<int16_t>(commands::DigitOf(id)));
         PaintEntry();
         return;
     }
 
     switch (id) {
         case commands::Key:
-            d.Direction = d.Direction == 'l' ? 'r' : 'l';
-            zotal::SetText(d.DirectionText, d.Direction == 'r' ? "R" : "L");
+            zotal::ToggleDirection(d);
             objects_.KeyLabel->SetText(zotal::Text(d.DirectionText));
             PaintAll();
             break;
@@ -100,7 +89,7 @@ void TTutorWindow::OnCommand(int id) {
                 PlayBreak(*this);
                 MoveOn();
             } else if (result == 1) {
-                d.AdvancePending = 'y';
+                zotal::ShowRightAnswer(program);
                 ShowPlaceValue(*this, false);
                 PaintAll();
             } else {
@@ -117,10 +106,7 @@ void TTutorWindow::OnCommand(int id) {
             break;
         }
         case commands::Table: {
-            // The switches are consulted crosswise: Table by DeductAnswer.
-            if (zotal::IsOn(s.DeductAnswer)) {
-                ++d.DeductionCount;
-            }
+            zotal::CountHelpUse(program, zotal::HelpKind::Table);
             if (IsClosing()) {
                 break;  // no dialog for a window that is going
             }
@@ -130,24 +116,16 @@ void TTutorWindow::OnCommand(int id) {
             break;
         }
         case commands::Answer:
-            if (zotal::IsOn(s.DeductPicture)) {
-                ++d.DeductionCount;
-            }
-            if (s.Level > 0) {
-                d.Direction = 'l';
-                zotal::SetText(d.DirectionText, "L");
+            zotal::CountHelpUse(program, zotal::HelpKind::Answer);
+            if (zotal::SetDirectionForAnswer(program)) {
                 objects_.KeyLabel->SetText(zotal::Text(d.DirectionText));
             }
             ShowPlaceValue(*this, true);
-            d.AdvancePending = 'y';
-            zotal::FormatText(d.CorrectText, "%4d",
-                              static_cast<int>(zotal::CurrentProblem(program).Result));
+            zotal::ShowRightAnswer(program);
             PaintAll();
             break;
         case commands::Picture:
-            if (zotal::IsOn(s.DeductLookup)) {
-                ++d.DeductionCount;
-            }
+            zotal::CountHelpUse(program, zotal::HelpKind::Picture);
             ShowPlaceValue(*this, false);
             d.PictureShown = 'y';
             break;

@@ -5,6 +5,7 @@
 
 #include "commands.h"
 #include "core/problem_set.h"
+#include "core/right_answer.h"
 #include "drill_app.h"
 #include "platform/input_hold.h"
 
@@ -97,16 +98,16 @@ constexpr std::array<ButtonPlace, 19> ButtonPlaces{{
     {commands::Table, "&Table", 570, 310, 60, Made::TutorialDrill},
     {commands::Picture, "&Picture", 570, 280, 60, Made::TutorialDrill},
     {commands::Check, "Check", 0, 370, 60, Made::NotStandard},
-    {115, "1", 0, 400, 40, Made::Always},
-    {116, "2", 40, 400, 40, Made::Always},
-    {117, "3", 80, 400, 40, Made::Always},
-    {118, "4", 120, 400, 40, Made::Always},
-    {119, "5", 160, 400, 40, Made::Always},
-    {120, "6", 0, 430, 40, Made::Always},
-    {121, "7", 40, 430, 40, Made::Always},
-    {122, "8", 80, 430, 40, Made::Always},
-    {123, "9", 120, 430, 40, Made::Always},
-    {124, "0", 160, 430, 40, Made::Always},
+    {commands::DigitCommand(1), "1", 0, 400, 40, Made::Always},
+    {commands::DigitCommand(2), "2", 40, 400, 40, Made::Always},
+    {commands::DigitCommand(3), "3", 80, 400, 40, Made::Always},
+    {commands::DigitCommand(4), "4", 120, 400, 40, Made::Always},
+    {commands::DigitCommand(5), "5", 160, 400, 40, Made::Always},
+    {commands::DigitCommand(6), "6", 0, 430, 40, Made::Always},
+    {commands::DigitCommand(7), "7", 40, 430, 40, Made::Always},
+    {commands::DigitCommand(8), "8", 80, 430, 40, Made::Always},
+    {commands::DigitCommand(9), "9", 120, 430, 40, Made::Always},
+    {commands::DigitCommand(0), "0", 160, 430, 40, Made::Always},
     {commands::Mark, nullptr, 200, 400, 60, Made::Always},
     {commands::Clear, "C&L", 200, 430, 60, Made::Always},
 }};
@@ -292,8 +293,7 @@ TTutorWindow::TTutorWindow(AppContext& context, platform::TGWindow* parent)
     // The problem on screen is new, so nothing of a finished one may linger: no answer shown
     // from before, no first key used up to move on.
     zotal::NextProblem(program);
-    program.drill.AdvancePending = 'n';
-    program.drill.PictureShown = 'n';
+    zotal::ClearFinishedProblem(program.drill);
 
     program.WaitHook = WaitHook{this};
 }

@@ -3,35 +3,48 @@
 #include <cctype>
 
 #include "platform/resources.h"
+#include "ui/commands.h"
 
 namespace programs {
 
 namespace {
 
+namespace cmd = ui::commands;
 using platform::ControlKind;
 using platform::KeyTable;
 namespace style = platform::control_style;
 
 KeyTable MainKeys() {
-    return {{"Enter", 103}, {"T", 103}, {"t", 103}, {"P", 104}, {"p", 104}, {"C", 105}, {"c", 105},
-            {"H", 106},     {"h", 106}, {"O", 167}, {"o", 167}, {"Q", 101}, {"q", 101}};
+    return {{"Enter", cmd::Tutorial},
+            {"T", cmd::Tutorial},
+            {"t", cmd::Tutorial},
+            {"P", cmd::PaperworkPrint},
+            {"p", cmd::PaperworkPrint},
+            {"C", cmd::PaperworkCorrect},
+            {"c", cmd::PaperworkCorrect},
+            {"H", cmd::Help},
+            {"h", cmd::Help},
+            {"O", cmd::Options},
+            {"o", cmd::Options},
+            {"Q", cmd::Quit},
+            {"q", cmd::Quit}};
 }
 
 KeyTable TutorKeys(char markKey) {
-    KeyTable keys{{"Enter", 114}, {"Backspace", 126}};
+    KeyTable keys{{"Enter", cmd::Check}, {"Backspace", cmd::Clear}};
     for (int digit = 1; digit <= 9; ++digit) {
-        keys.push_back({std::string(1, static_cast<char>('0' + digit)), 114 + digit});
+        keys.push_back({std::string(1, static_cast<char>('0' + digit)), cmd::DigitCommand(digit)});
     }
-    keys.push_back({"0", 124});
-    const std::array<std::pair<char, int>, 9> letters{{{markKey, 125},
-                                                       {'l', 126},
-                                                       {'e', 107},
-                                                       {'n', 108},
-                                                       {'k', 109},
-                                                       {'a', 110},
-                                                       {'s', 111},
-                                                       {'t', 112},
-                                                       {'p', 113}}};
+    keys.push_back({"0", cmd::DigitCommand(0)});
+    const std::array<std::pair<char, int>, 9> letters{{{markKey, cmd::Mark},
+                                                       {'l', cmd::Clear},
+                                                       {'e', cmd::Exit},
+                                                       {'n', cmd::New},
+                                                       {'k', cmd::Key},
+                                                       {'a', cmd::Answer},
+                                                       {'s', cmd::Nothing},
+                                                       {'t', cmd::Table},
+                                                       {'p', cmd::Picture}}};
     for (const auto& [letter, command] : letters) {
         keys.push_back({std::string(1, letter), command});
         keys.push_back({std::string(1, static_cast<char>(std::toupper(letter))), command});
@@ -40,13 +53,14 @@ KeyTable TutorKeys(char markKey) {
 }
 
 platform::DialogTemplate LevelDialog() {
-    return {13,
-            27,
-            240,
-            153,
-            {{142, ControlKind::Edit, "", 143, 103, 64, 12, style::Border | style::TabStop},
-             {164, ControlKind::PushButton, "SAVE", 203, 127, 32, 12, style::TabStop},
-             {165, ControlKind::PushButton, "EXIT", 203, 139, 32, 12, style::TabStop}}};
+    return {
+        13,
+        27,
+        240,
+        153,
+        {{cmd::NameEdit, ControlKind::Edit, "", 143, 103, 64, 12, style::Border | style::TabStop},
+         {cmd::Save, ControlKind::PushButton, "SAVE", 203, 127, 32, 12, style::TabStop},
+         {cmd::ExitDialog, ControlKind::PushButton, "EXIT", 203, 139, 32, 12, style::TabStop}}};
 }
 
 platform::DialogTemplate TableDialog() {
@@ -54,8 +68,8 @@ platform::DialogTemplate TableDialog() {
             30,
             90,
             150,
-            {{128, ControlKind::PushButton, "OK", 58, 132, 32, 12, style::TabStop},
-             {141, ControlKind::ListBox, "", 8, 8, 61, 114,
+            {{cmd::TableOk, ControlKind::PushButton, "OK", 58, 132, 32, 12, style::TabStop},
+             {cmd::TableList, ControlKind::ListBox, "", 8, 8, 61, 114,
               style::Border | style::VerticalScroll | style::Notify | style::Sorted}}};
 }
 
@@ -63,12 +77,12 @@ platform::DialogTemplate TableDialog() {
 
 void RegisterCommonResources(const zotal::Variant& variant) {
     platform::Resources& resources = platform::Resources::Instance();
-    resources.AddMenu("COMMANDS", {{"&Tutorial", 103},
-                                   {"&Paperwork Print", 104},
-                                   {"Paperwork &Correct", 105},
-                                   {"&Help", 106},
-                                   {"&Options", 167},
-                                   {"&Quit", 101}});
+    resources.AddMenu("COMMANDS", {{"&Tutorial", cmd::Tutorial},
+                                   {"&Paperwork Print", cmd::PaperworkPrint},
+                                   {"Paperwork &Correct", cmd::PaperworkCorrect},
+                                   {"&Help", cmd::Help},
+                                   {"&Options", cmd::Options},
+                                   {"&Quit", cmd::Quit}});
     resources.AddKeyTable("MAINWIND", MainKeys());
     resources.AddKeyTable("TUTWIND", TutorKeys(variant.MarkKey));
     resources.AddDialog("ZOLEVEL_DLG", LevelDialog());

@@ -87,13 +87,24 @@ TEST_F(AnswerEntryTest, DigitsFillThePlacesInTheEntryDirection) {
 }
 
 TEST_F(AnswerEntryTest, ClearEmptiesEntryAndMarks) {
-    Show(Addition, 3, {58, 67, 0, 125});
-    Press({5, M, 2, M, M});
-    ASSERT_NE(Marks(), (std::array<std::string, 3>{" ", " ", " "}));
-    Press({KeyClear});
-    EXPECT_EQ(Entry(), "    ");
-    EXPECT_EQ(Marks(), (std::array<std::string, 3>{" ", " ", " "}));
-    EXPECT_EQ(MarkDigits(), (std::array<int16_t, 3>{0, 0, 0}));
+    struct Case {
+        const char* name;
+        void (*clear)(Program&);
+    };
+    const Case cases[] = {
+        {"ClearKey", [](Program& p) { EnterKey(p, KeyClear); }},
+        {"ClearEntry", [](Program& p) { ClearEntry(p.drill); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show(Addition, 3, {58, 67, 0, 125});
+        Press({5, M, 2, M, M});
+        ASSERT_NE(Marks(), (std::array<std::string, 3>{" ", " ", " "}));
+        c.clear(program());
+        EXPECT_EQ(Entry(), "    ");
+        EXPECT_EQ(Marks(), (std::array<std::string, 3>{" ", " ", " "}));
+        EXPECT_EQ(MarkDigits(), (std::array<int16_t, 3>{0, 0, 0}));
+    }
 }
 
 TEST_F(AnswerEntryTest, OtherKeyCodesChangeNothing) {

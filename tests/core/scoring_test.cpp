@@ -298,6 +298,24 @@ TEST(UpdateScore, NothingAccumulatesBetweenCalls) {
     EXPECT_DOUBLE_EQ(h.program.drill.Minutes, 600.0 / 60 / 4);
 }
 
+TEST(RestartCounters, ScoreStartsAfreshFromNow) {
+    Harness h(Subtraction);
+    Program& program = h.program;
+    program.settings.Level = 0;
+    program.drill.RightCount = 12;
+    program.drill.WrongCount = 3;
+    program.drill.DeductionCount = 2;
+    program.drill.StartTime = h.now - 6000;
+    RestartCounters(program);
+    h.now += 90;
+    UpdateScore(program);
+    EXPECT_EQ(Text(program.drill.TimeText), "Time:  1.50");
+    EXPECT_EQ(Text(program.drill.RightText), "Right:  0");
+    EXPECT_EQ(Text(program.drill.WrongText), "Wrong:  0");
+    EXPECT_EQ(program.drill.DeductionCount, 0);
+    EXPECT_EQ(program.drill.Score, 0.0);
+}
+
 TEST(WaitSeconds, ReturnsOnceTheClockHasAdvanced) {
     for (const int16_t seconds : {0, 1, 5}) {
         SCOPED_TRACE(seconds);

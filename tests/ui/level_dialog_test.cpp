@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "kit/modal_dialog.h"
+#include "platform/control_name.h"
 #include "ui/commands.h"
 #include "ui/level_dialog.h"
 #include "ui/main_window.h"
@@ -27,13 +28,13 @@ void RunOptions(ui_test::ProgramFixture& f, const std::function<void(QWidget&)>&
 }
 
 QAbstractButton* Button(QWidget& dialog, int id) {
-    auto* button = dialog.findChild<QAbstractButton*>(QStringLiteral("control%1").arg(id));
+    auto* button = dialog.findChild<QAbstractButton*>(platform::ControlName(id));
     EXPECT_NE(button, nullptr) << id;
     return button;
 }
 
 QLineEdit* NameEdit(QWidget& dialog) {
-    return dialog.findChild<QLineEdit*>(QStringLiteral("control%1").arg(cmd::NameEdit));
+    return dialog.findChild<QLineEdit*>(platform::ControlName(cmd::NameEdit));
 }
 
 TEST(LevelDialog, IsSetUpFromTheSettingsFile) {

@@ -6,7 +6,10 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "core/basic_facts.h"
 #include "kit/modal_dialog.h"
 #include "ui/commands.h"
 #include "ui/table_dialog.h"
@@ -36,51 +39,29 @@ bool RunTable(WorkWindowFixture& w, const std::function<void(ui::TTableDialog&)>
 }
 
 QListWidget* ListOf(QWidget& dialog) {
-    return dialog.findChild<QListWidget*>(QStringLiteral("control%1").arg(cmd::TableList));
+    return dialog.findChild<QListWidget*>(platform::ControlName(cmd::TableList));
 }
 
-struct FactCase {
-    const char* name;
-    const zotal::Variant* variant;
-    int lines;
-    std::vector<std::pair<int, const char*>> facts;  // line (from 1), text
-};
-
+// Which facts and in what text is the engine's business (BasicFacts); here, that the list shows
+// exactly those lines, in that order, on yellow.
 TEST(TableDialog, ListsTheFactsInOrder) {
-    const FactCase cases[] = {
-        {"Subtraction",
-         &zotal::Subtraction,
-         231,
-         {{1, "  0 -   0 =   0  "},
-          {2, "  1 -   0 =   1  "},
-          {21, "  5 -   5 =   0  "},
-          {22, "  6 -   0 =   6  "},
-          {231, " 20 -  20 =   0  "}}},
-        {"Addition",
-         &zotal::Addition,
-         121,
-         {{1, "  0 +   0 =   0  "},
-          {11, "  0 +  10 =  10  "},
-          {12, "  1 +   0 =   1  "},
-          {121, " 10 +  10 =  20  "}}},
-    };
-    for (const FactCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        WorkWindowFixture w(*c.variant, SettingsRecord("NNNNN", 'T', 2, ""));
+    for (const zotal::Variant* variant : {&zotal::Subtraction, &zotal::Addition}) {
+        SCOPED_TRACE(std::string(variant->ProgramName));
+        WorkWindowFixture w(*variant, SettingsRecord("NNNNN", 'T', 2, ""));
         ASSERT_NE(w.Open(), nullptr);
+        const std::vector<zotal::BasicFact> facts = zotal::BasicFacts(*variant);
         RunTable(w, [&](ui::TTableDialog& dialog) {
             const platform::TListBox& list = dialog.List();
-            ASSERT_EQ(list.Count(), c.lines);
-            for (const auto& [line, text] : c.facts) {
-                EXPECT_EQ(list.Line(line - 1), text) << line;
+            ASSERT_EQ(list.Count(), static_cast<int>(facts.size()));
+            for (int i = 0; i < list.Count(); ++i) {
+                EXPECT_EQ(list.Line(i),
+                          zotal::FactLine(*variant, facts[static_cast<std::size_t>(i)]))
+                    << i;
             }
             // Sorted by the list itself, the facts keep the order they were written in.
             QListWidget* widget = ListOf(dialog);
             ASSERT_NE(widget, nullptr);
             EXPECT_TRUE(widget->isSortingEnabled());
-            for (int i = 1; i < list.Count(); ++i) {
-                EXPECT_LT(list.Line(i - 1), list.Line(i));
-            }
             EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(255, 255, 0));
             EXPECT_EQ(widget->palette().color(QPalette::Base), QColor(255, 255, 0));
             QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -96,8 +77,7 @@ TEST(TableDialog, OkEnterAndEscapeCloseIt) {
     const CloseCase cases[] = {
         {"Ok",
          [](ui::TTableDialog& d) {
-             auto* ok =
-                 d.findChild<QAbstractButton*>(QStringLiteral("control%1").arg(cmd::TableOk));
+             auto* ok = d.findChild<QAbstractButton*>(platform::ControlName(cmd::TableOk));
              ASSERT_NE(ok, nullptr);
              EXPECT_EQ(ok->text(), "OK");
              QTest::mouseClick(ok, Qt::LeftButton);

@@ -74,8 +74,7 @@ TEST(WorkWindowLayout, EachModeHasItsButtons) {
         w.f.program.settings.Mode = c.mode;  // a letter the settings file cannot start with
         ASSERT_NE(w.Open(), nullptr);
         for (int id : all) {
-            EXPECT_EQ(w.window->Client()->findChild<QWidget*>(
-                          QStringLiteral("control%1").arg(id)) != nullptr,
+            EXPECT_EQ(w.window->Client()->findChild<QWidget*>(platform::ControlName(id)) != nullptr,
                       c.made.count(id) == 1)
                 << id;
         }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/control_name.h"
 #include "platform/resources.h"
 #include "ui/main_window.h"
 #include "ui/tutor_window.h"
@@ -82,7 +83,7 @@ class WorkWindowFixture {
     }
 
     QAbstractButton* Button(int id) const {
-        return window->Client()->findChild<QAbstractButton*>(QStringLiteral("control%1").arg(id));
+        return window->Client()->findChild<QAbstractButton*>(platform::ControlName(id));
     }
     void Click(int id) {
         QAbstractButton* button = Button(id);
