@@ -6,7 +6,7 @@ BUILD_TYPE ?= RelWithDebInfo
 # default is off).
 WERROR ?= ON
 
-.PHONY: run test setup build build-sanitize bench clean
+.PHONY: run test setup build build-sanitize bench package clean
 
 setup:
 	@bash scripts/setup
@@ -29,6 +29,10 @@ run: build
 test: build build-sanitize
 	@cd build-sanitize && ctest --output-on-failure -j $(JOBS)
 	@cd build && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package zotal, in build/.
+package: build
+	@cd build && cpack -G DEB
 
 bench: build
 	@bash bench/run

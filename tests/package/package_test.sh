@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The Debian package as a school's technician gets it: its files, its Depends, valid desktop
+# entries and metainfo, no lintian error; then the launcher as a new user meets it, unpacked into
+# a scratch root and installed with cmake --install to another prefix: the first start prepares
+# the data folder, a second start changes nothing.
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -G DEB >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; fail "cpack"; }
+deb=$(ls "$build"/zotal_*_*.deb | head -n1)
+[ -f "$deb" ] || fail "no package in $build"
+
+files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
+for f in /usr/bin/zosubh /usr/bin/zoaddh /usr/lib/zotal/zosubh /usr/lib/zotal/zoaddh \
+  /usr/lib/zotal/prepare-data \
+  /usr/share/applications/org.zotal.zosubh.desktop /usr/share/applications/org.zotal.zoaddh.desktop \
+  /usr/share/metainfo/org.zotal.zosubh.metainfo.xml /usr/share/metainfo/org.zotal.zoaddh.metainfo.xml \
+  /usr/share/icons/hicolor/scalable/apps/zotal.svg \
+  /usr/share/man/man1/zosubh.1.gz /usr/share/man/man1/zoaddh.1.gz \
+  /usr/share/zotal/help/zosubh.hlp /usr/share/zotal/help/zoaddh.hlp \
+  /usr/share/doc/zotal/copyright /usr/share/doc/zotal/changelog.gz; do
+  grep -qx "$f" <<<"$files" || fail "package lacks $f"
+done
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for d in qt6-qpa-plugins libqt6svg6 fonts-dejavu-core fonts-urw-base35 libqt6widgets6 libqt6gui6; do
+  grep -qE "(^|, )$d( |,|$)" <<<"$depends" || fail "Depends lacks $d: $depends"
+done
+
+root="$scratch/root"
+dpkg-deb -x "$deb" "$root"
+desktop-file-validate "$root"/usr/share/applications/*.desktop || fail "desktop entries"
+appstreamcli validate --no-net "$root"/usr/share/metainfo/*.xml >"$scratch/as.log" 2>&1 ||
+  { cat "$scratch/as.log"; fail "metainfo"; }
+lintian --no-tag-display-limit "$deb" >"$scratch/lintian.log" 2>&1 || true
+if grep -q '^E:' "$scratch/lintian.log"; then
+  cat "$scratch/lintian.log"
+  fail "lintian reports errors"
+fi
+
+# Starts a launcher for a user whose home is $2; the program shows its title window once and
+# ends (the start-up probe), without a display of its own.
+start() {
+  local launcher=$1 home=$2
+  shift 2
+  env -i PATH=/usr/bin:/bin HOME="$home" QT_QPA_PLATFORM=offscreen ZOTAL_STARTUP_PROBE=1 "$@" \
+    timeout 30 "$launcher" >"$scratch/start.log" 2>&1 || { cat "$scratch/start.log"; fail "$launcher did not start"; }
+  grep -q '^rss-kb=' "$scratch/start.log" || fail "$launcher: no title window"
+}
+
+snapshot() { (cd "$1" && find . -type f -printf '%p %s %T@\n' | sort && md5sum ./*); }
+
+check_first_starts() {
+  local prefix=$1 label=$2
+  local home="$scratch/home-$label"
+  mkdir -p "$home"
+  start "$prefix/bin/zosubh" "$home"
+  local data="$home/.local/share/zotal"
+  [ -f "$data/zotal.\$\$\$" ] || fail "$label: no settings file in $data"
+  [ "$(stat -c %s "$data/zotal.\$\$\$")" -eq 301 ] || fail "$label: settings file is not two records"
+  for f in 'subprob.$$$' 'addprob.$$$'; do
+    [ "$(stat -c %s "$data/$f")" -eq 180 ] || fail "$label: problem file $f"
+  done
+  [ "$(ls -A "$data" | wc -l)" -eq 3 ] || fail "$label: unexpected files in $data: $(ls -A "$data")"
+  local before
+  before=$(snapshot "$data")
+  sleep 1
+  start "$prefix/bin/zoaddh" "$home"
+  [ "$(snapshot "$data")" = "$before" ] || fail "$label: a second start changed the data folder"
+
+  # XDG_DATA_HOME and ZOTAL_DATA choose the folder.
+  start "$prefix/bin/zosubh" "$home" XDG_DATA_HOME="$home/xdg"
+  [ -f "$home/xdg/zotal/zotal.\$\$\$" ] || fail "$label: XDG_DATA_HOME not used"
+  start "$prefix/bin/zoaddh" "$home" ZOTAL_DATA="$home/elsewhere"
+  [ -f "$home/elsewhere/zotal.\$\$\$" ] || fail "$label: ZOTAL_DATA not used"
+  echo "ok: $label"
+}
+
+check_first_starts "$root/usr" package
+
+prefix="$scratch/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+check_first_starts "$prefix" cmake-install
+
+echo "2 passed, 0 failed"
