@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <system_error>
 #if __has_include(<unistd.h>)
 #include <unistd.h>  // fsync
 #endif
@@ -132,16 +131,11 @@ void SaveSettings(Program& program) {
     const std::filesystem::path path = DataFile(program, SettingsFileName);
     const long offset = program.variant->SettingsOffset;
 
-    // A file that ends before this program's record would need bytes outside the record
-    // written to reach it: leave it alone, as a missing or read-only file is left alone.
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size < static_cast<std::uintmax_t>(offset)) {
-        return;
-    }
+    // A missing or read-only file is left alone, and so is one that ends before this program's
+    // record: reaching it would write bytes outside the record.
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "r+b"),
                                                                std::fclose);
-    if (!file) {
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0 || std::ftell(file.get()) < offset) {
         return;
     }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>  // access
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -566,22 +569,55 @@ TEST_F(SettingsFileTest, SaveLeavesAFileThatEndsBeforeItsRecordAlone) {
     }
 }
 
-TEST_F(SettingsFileTest, SaveToAReadOnlyFileDoesNothing) {
-    WriteBytes(File(), BothRecords());
-    std::filesystem::permissions(File(), std::filesystem::perms::owner_read |
-                                             std::filesystem::perms::group_read |
-                                             std::filesystem::perms::others_read);
-    if (std::fstream(File(), std::ios::in | std::ios::out)) {
-        GTEST_SKIP() << "this user may write read-only files";
-    }
-    for (const Variant* variant : {&Subtraction, &Addition}) {
-        SCOPED_TRACE(variant->ProgramName);
-        Program program = Make(*variant);
+// A file that cannot take the record leaves everything on disk as it was, says nothing, and the
+// new values stay in force. Each way is reached whoever runs the test: a read-only file (which
+// root may still write, as any program run by root would), a folder where the file should be
+// (it cannot be opened), and a full disk (the write fails).
+TEST_F(SettingsFileTest, SaveThatCannotWriteLeavesTheDiskAlone) {
+    struct Case {
+        const char* name;
+        const Variant* variant;
+        std::function<void(const std::filesystem::path&)> prepare;
+    };
+    const auto readOnly = [](const std::filesystem::path& file) {
+        WriteBytes(file, BothRecords());
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+    };
+    const auto folderInPlace = [](const std::filesystem::path& file) {
+        std::filesystem::create_directory(file);
+    };
+    const auto fullDisk = [](const std::filesystem::path& file) {
+        std::filesystem::create_symlink("/dev/full", file);
+    };
+    const Case cases[] = {
+        {"SubtractionReadOnly", &Subtraction, readOnly},
+        {"AdditionReadOnly", &Addition, readOnly},
+        {"SubtractionFolderInPlace", &Subtraction, folderInPlace},
+        {"AdditionFolderInPlace", &Addition, folderInPlace},
+        {"AdditionFullDisk", &Addition, fullDisk},  // its record is at offset 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(File());
+        c.prepare(File());
+        const bool writable = ::access(File().c_str(), W_OK) == 0;
+        Program program = Make(*c.variant);
         ReadSettings(program);
         ApplyChanges(program);
         SaveSettings(program);
-        EXPECT_EQ(ReadBytes(File()), BothRecords());
         EXPECT_EQ(program.settings.Level, 5) << "the new values stay in force";
+        if (std::filesystem::is_symlink(File())) {
+            EXPECT_EQ(std::filesystem::read_symlink(File()), "/dev/full");
+        } else if (std::filesystem::is_directory(File())) {
+            EXPECT_TRUE(std::filesystem::is_empty(File()));
+        } else if (!writable) {
+            EXPECT_EQ(ReadBytes(File()), BothRecords());
+        } else {
+            const auto offset = static_cast<std::size_t>(c.variant->SettingsOffset);
+            EXPECT_EQ(ReadBytes(File())->substr(offset, 11), "YYNNYX 5 10");
+        }
     }
 }
 

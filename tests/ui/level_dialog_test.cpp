@@ -196,22 +196,40 @@ TEST(LevelDialog, SaveWithoutSettingsFileStoresNothingButApplies) {
     EXPECT_FALSE(std::filesystem::exists(f.Folder() / "zotal.$$$"));
 }
 
-TEST(LevelDialog, ReadOnlySettingsFileIsLeftAsItIs) {
-    ui_test::ProgramFixture f(zotal::Addition);
-    f.WriteSettingsFile(ui_test::SettingsRecord("NNNNN", 'T', 0, "Al"));
-    const auto path = f.Folder() / "zotal.$$$";
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    if (::access(path.c_str(), W_OK) == 0) {
-        GTEST_SKIP() << "running as a user who may write read-only files";
+// SAVE onto a settings file that cannot take it applies the choices and writes nothing: a
+// read-only file (root may still write it, as any program run by root would) or a folder where
+// the file should be.
+TEST(LevelDialog, SaveThatCannotWriteStillApplies) {
+    struct Case {
+        const char* name;
+        bool folderInPlace;
+    };
+    for (const Case c : {Case{"ReadOnly", false}, Case{"FolderInPlace", true}}) {
+        SCOPED_TRACE(c.name);
+        ui_test::ProgramFixture f(zotal::Addition);
+        const auto path = f.Folder() / "zotal.$$$";
+        if (c.folderInPlace) {
+            std::filesystem::create_directory(path);
+        } else {
+            f.WriteSettingsFile(ui_test::SettingsRecord("NNNNN", 'T', 0, "Al"));
+            std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+        }
+        const bool writable = ::access(path.c_str(), W_OK) == 0 && !c.folderInPlace;
+        f.StartUp();
+        const std::string before = c.folderInPlace ? "" : f.ReadFile("zotal.$$$");
+        RunOptions(f, [](QWidget& dialog) {
+            QTest::mouseClick(Button(dialog, cmd::FirstLevel + 6), Qt::LeftButton);
+            QTest::mouseClick(Button(dialog, cmd::Save), Qt::LeftButton);
+        });
+        EXPECT_EQ(f.program.settings.Level, 6);
+        if (c.folderInPlace) {
+            EXPECT_TRUE(std::filesystem::is_empty(path));
+        } else if (!writable) {
+            EXPECT_EQ(f.ReadFile("zotal.$$$"), before);
+        } else {
+            EXPECT_EQ(f.ReadFile("zotal.$$$").substr(6, 2), " 6");
+        }
     }
-    f.StartUp();
-    const std::string before = f.ReadFile("zotal.$$$");
-    RunOptions(f, [](QWidget& dialog) {
-        QTest::mouseClick(Button(dialog, cmd::FirstLevel + 6), Qt::LeftButton);
-        QTest::mouseClick(Button(dialog, cmd::Save), Qt::LeftButton);
-    });
-    EXPECT_EQ(f.program.settings.Level, 6);
-    EXPECT_EQ(f.ReadFile("zotal.$$$"), before);
 }
 
 }  // namespace
