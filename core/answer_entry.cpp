@@ -138,12 +138,14 @@ int16_t CheckAnswer(Program& program) {
         ++d.RightCount;
         --d.Remaining;
         problem.Status = Solved;
+        RecordAnswer(program, AnswerOutcome::Right);
         const int16_t interval = program.settings.BreakInterval;
         const bool due = d.RightCount > 0 && interval > 0 && d.RightCount % interval == 0;
         return due ? BreakDue : 0;
     }
     ++d.WrongCount;
     FormatCorrectText(program);
+    RecordAnswer(program, AnswerOutcome::Wrong);
     return 1;
 }
 

@@ -59,6 +59,13 @@ struct DrillState {
     char AdvancePending = 'n';
     char PictureShown = 'n';
     std::array<int16_t, 13> WorksheetPicks{};  // [1..12]
+
+    // For the answer history: the session, when the problem on screen came, the helps used on
+    // it, and the Standard Test choice last taken.
+    int64_t SessionStart = 0;
+    int32_t ProblemStart = 0;
+    unsigned HelpsUsed = 0;
+    int16_t ChosenChoice = 0;
 };
 
 }  // namespace zotal

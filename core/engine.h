@@ -3,6 +3,7 @@
 // The drill engine of both programs: plain data and free functions, no window code.
 
 #include "answer_entry.h"
+#include "answer_record.h"
 #include "basic_facts.h"
 #include "decimal_field.h"
 #include "drill_state.h"

@@ -17,6 +17,8 @@ char DeductionSwitch(const Settings& settings, HelpKind kind) {
 }
 
 HelpCost CountHelpUse(Program& program, HelpKind kind) {
+    constexpr unsigned flags[] = {helps::Table, helps::Answer, helps::Picture};
+    program.drill.HelpsUsed |= flags[static_cast<int>(kind)];
     if (!IsOn(DeductionSwitch(program.settings, kind))) {
         return HelpCost::Free;
     }

@@ -16,7 +16,8 @@ enum class HelpCost { Free, Deducted };
 // The switch that decides whether `kind` costs a point.
 char DeductionSwitch(const Settings& settings, HelpKind kind);
 
-// Counts one use of the help in DeductionCount when its switch is on.
+// Notes the help as used on the problem on screen, and counts one use in DeductionCount when its
+// switch is on.
 HelpCost CountHelpUse(Program& program, HelpKind kind);
 
 }  // namespace zotal

@@ -187,6 +187,8 @@ int16_t NextProblem(Program& program) {
     if (program.settings.Mode == 'S') {
         BuildChoices(program);
     }
+    d.ProblemStart = program.Clock();
+    d.HelpsUsed = 0;
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "answer_record.h"
 #include "drill_state.h"
 #include "level_layout.h"
 #include "settings.h"
@@ -38,6 +39,8 @@ struct Program {
     // Called over and over while WaitSeconds waits, so a window can keep its screen alive;
     // answers false when the wait is to end at once (its window is closing).
     std::function<bool()> WaitHook;
+    // Hears every answer checked, Answer shown, problem skipped and choice taken; may be empty.
+    std::function<void(const AnswerRecord&)> AnswerSink;
 };
 
 // d x K / 32768 in 32 bits: a whole number from 0 to K - 1.

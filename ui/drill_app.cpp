@@ -6,6 +6,7 @@
 #include "core/problem_set.h"
 #include "core/settings_file.h"
 #include "core/startup_texts.h"
+#include "history/answer_store.h"
 #include "main_window.h"
 #include "platform/resources.h"
 
@@ -31,6 +32,9 @@ int RunProgram(const zotal::Variant& variant, int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/zotal.svg")));
 
     zotal::Program program(variant);
+    // Every answer goes to the history in the working folder, beside the settings file.
+    history::AnswerStore answers(program.dataFolder, history::MachineName());
+    program.AnswerSink = [&answers](const zotal::AnswerRecord& record) { answers.Add(record); };
     DrawingResources drawing;
     AppContext context{program, drawing};
     TDrillApp app(context);

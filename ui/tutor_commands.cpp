@@ -81,6 +81,7 @@ void TTutorWindow::OnCommand(int id) {
             Leave();
             break;
         case commands::New:
+            zotal::RecordAnswer(program, zotal::AnswerOutcome::Skipped);
             MoveOn();
             break;
         case commands::Check: {
@@ -117,6 +118,7 @@ void TTutorWindow::OnCommand(int id) {
         }
         case commands::Answer:
             zotal::CountHelpUse(program, zotal::HelpKind::Answer);
+            zotal::RecordAnswer(program, zotal::AnswerOutcome::AnswerShown);
             if (zotal::SetDirectionForAnswer(program)) {
                 objects_.KeyLabel->SetText(zotal::Text(d.DirectionText));
             }

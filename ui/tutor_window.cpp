@@ -294,6 +294,7 @@ TTutorWindow::TTutorWindow(AppContext& context, platform::TGWindow* parent)
     // from before, no first key used up to move on.
     zotal::NextProblem(program);
     zotal::ClearFinishedProblem(program.drill);
+    zotal::StartSession(program);
 
     program.WaitHook = WaitHook{this};
 }

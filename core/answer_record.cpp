@@ -1,0 +1,87 @@
+#include "answer_record.h"
+
+#include <array>
+#include <utility>
+
+#include "program.h"
+
+namespace zotal {
+
+namespace {
+
+constexpr std::array<std::pair<AnswerOutcome, const char*>, 6> OutcomeNames{{
+    {AnswerOutcome::Right, "right"},
+    {AnswerOutcome::Wrong, "wrong"},
+    {AnswerOutcome::AnswerShown, "answer-shown"},
+    {AnswerOutcome::Skipped, "skipped"},
+    {AnswerOutcome::ChoiceRight, "choice-right"},
+    {AnswerOutcome::ChoiceWrong, "choice-wrong"},
+}};
+
+std::string Digits(std::string_view entry) {
+    std::string digits;
+    for (const char c : entry) {
+        if (c != ' ') {
+            digits += c;
+        }
+    }
+    return digits;
+}
+
+}  // namespace
+
+const char* OutcomeName(AnswerOutcome outcome) {
+    for (const auto& [value, name] : OutcomeNames) {
+        if (value == outcome) {
+            return name;
+        }
+    }
+    return "";
+}
+
+bool OutcomeFromName(const std::string& name, AnswerOutcome& outcome) {
+    for (const auto& [value, text] : OutcomeNames) {
+        if (name == text) {
+            outcome = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+void StartSession(Program& program) {
+    program.drill.SessionStart = program.WallClock();
+}
+
+void RecordAnswer(Program& program, AnswerOutcome outcome) {
+    if (!program.AnswerSink) {
+        return;
+    }
+    const DrillState& d = program.drill;
+    const Problem& p = CurrentProblem(program);
+    AnswerRecord record;
+    record.time = program.WallClock();
+    record.sessionStart = d.SessionStart;
+    record.program = std::string(program.variant->ProgramName);
+    record.child = std::string(Text(program.settings.Name));
+    record.level = program.settings.Level;
+    record.mode = program.settings.Mode;
+    record.top = p.Top;
+    record.bottom = p.Bottom;
+    record.third = program.variant->Subtracts() ? 0 : p.Third;
+    record.result = p.Result;
+    if (outcome == AnswerOutcome::ChoiceRight || outcome == AnswerOutcome::ChoiceWrong) {
+        record.answer = Digits(Text(d.ChoiceText[static_cast<std::size_t>(d.ChosenChoice)]));
+    } else {
+        record.answer = Digits(Text(d.Entry));
+    }
+    for (std::size_t k = 1; k <= 3; ++k) {
+        record.marks += (k > 1 ? "|" : "") + std::string(Text(d.MarkText[k]));
+    }
+    record.outcome = outcome;
+    record.helpsUsed = d.HelpsUsed;
+    record.seconds = program.Clock() - d.ProblemStart;
+    program.AnswerSink(record);
+}
+
+}  // namespace zotal
