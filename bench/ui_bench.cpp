@@ -3,6 +3,10 @@
 // window at 1920 x 1080 on Qt's offscreen platform. Each figure includes showing the result:
 // the canvas is repainted before the clock stops. A child must never see a key lag:
 // PaintEntry <= 2 ms, PaintAll <= 8 ms.
+//
+// The Answer help, worked whole with its pauses at zero: every step must reach the screen
+// within one 60 Hz frame (16.7 ms); step_time is the mean time of one step, drawing and showing
+// included.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +15,7 @@
 
 #include "core/engine.h"
 #include "platform/application.h"
+#include "ui/place_value.h"
 #include "ui/tutor_window.h"
 #include "zosubh_resources.h"
 
@@ -135,6 +140,73 @@ BENCHMARK_CAPTURE(PaintAllAfterErase, StandardTest, 'S')
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 
+// A full-screen work window on one problem whose waits all end at once; counts the pauses.
+class HelpWindow {
+  public:
+    HelpWindow(const zotal::Variant& variant, int16_t level, zotal::Problem problem)
+        : program_(variant) {
+        zotal::Settings& s = program_.settings;
+        s.Level = level;
+        s.Mode = 'T';
+        zotal::BuildCaption(program_);
+        zotal::GenerateProblemSet(program_);
+        for (int i = 0; i < program_.drill.ProblemCount; ++i) {
+            program_.drill.Problems[static_cast<std::size_t>(i)] = problem;
+        }
+        window_ = std::make_unique<ui::TTutorWindow>(context_, nullptr);
+        window_->resize(1920, 1080);
+        window_->show();
+        QApplication::processEvents();
+        program_.WaitHook = [this] {
+            ++pauses_;
+            return false;
+        };
+    }
+
+    ui::TTutorWindow& Window() { return *window_; }
+    zotal::Program& Program() { return program_; }
+    long Pauses() const { return pauses_; }
+
+  private:
+    zotal::Program program_;
+    ui::DrawingResources drawing_;
+    ui::AppContext context_{program_, drawing_};
+    std::unique_ptr<ui::TTutorWindow> window_;
+    long pauses_ = 0;
+};
+
+std::unique_ptr<HelpWindow> subtractionHelp;
+std::unique_ptr<HelpWindow> additionHelp;
+
+void AnswerHelp(benchmark::State& state, bool subtraction) {
+    HelpWindow& h = subtraction ? *subtractionHelp : *additionHelp;
+    ui::TTutorWindow& w = h.Window();
+    Erase(w);
+    const long before = h.Pauses();
+    for (auto _ : state) {
+        ui::ShowPlaceValue(w, true);  // flushes before every pause and at its end
+        EraseNow(state, w);
+    }
+    const double steps = static_cast<double>(h.Pauses() - before);
+    state.counters["steps"] = steps / static_cast<double>(state.iterations());
+    // Seconds per step: the time of all helps over all their steps.
+    state.counters["step_time"] =
+        benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Report(state, w);
+}
+// 1000 - 999: four columns, every one lending, all three borrow marks.
+BENCHMARK_CAPTURE(AnswerHelp, SubtractionLevel5, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+// 999 + 999 + 999: three columns of three rows, carries of two.
+BENCHMARK_CAPTURE(AnswerHelp, AdditionLevel6, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,8 +226,14 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     tutorial = std::make_unique<FullWindow>('T');
     standard = std::make_unique<FullWindow>('S');
+    subtractionHelp =
+        std::make_unique<HelpWindow>(zotal::Subtraction, 5, zotal::Problem{1000, 999, 0, 1, 'x'});
+    additionHelp =
+        std::make_unique<HelpWindow>(zotal::Addition, 6, zotal::Problem{999, 999, 999, 2997, 'x'});
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    additionHelp.reset();
+    subtractionHelp.reset();
     standard.reset();
     tutorial.reset();
     return 0;

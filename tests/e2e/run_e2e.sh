@@ -61,7 +61,10 @@ check_program() {
   xdotool key 3 Return
   sleep 0.3
   xdotool key e e
-  eventually no_work_window || fail "$program: work window still open after e"
+  # The wrong answer's place-value picture pauses (up to 18 s on the larger levels), and the
+  # keys wait for it.
+  for _ in 1 2 3 4; do eventually no_work_window && break; done
+  no_work_window || fail "$program: work window still open after e"
 
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   xdotool key q

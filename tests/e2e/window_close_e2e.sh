@@ -9,8 +9,9 @@ source "$(dirname "$0")/x_session.sh"
 x_session_start
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Polls a condition (a command) for up to 10 s, or as many fifths of a second as LOOKS says.
 eventually() {
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 "${LOOKS:-50}"); do
     "$@" && return 0
     sleep 0.2
   done
@@ -24,6 +25,8 @@ magenta_pixels() {
   convert "$1" -fill black +opaque '#FF00FF' -fill white -opaque '#FF00FF' \
     -format '%[fx:round(mean*w*h)]' info:
 }
+
+magenta_shown() { [ "$(magenta_pixels "$1")" -gt 50 ]; }
 
 # A worksheet of twelve copies of one problem: 15-byte records as the programs read them.
 write_worksheet() {
@@ -85,12 +88,12 @@ check_program() {
   sleep 0.5
   alive "$PID" || fail "$program: died when closed during the break"
 
-  # A wrong answer shows the right one in magenta; Alt+F4, then the correction again: the new
-  # window starts clean.
+  # A wrong answer shows the right one in magenta once its picture has been worked (a few
+  # seconds); Alt+F4, then the correction again: the new window starts clean.
   open_correction "$program"
   xdotool type --delay 30 9
   xdotool key Return
-  eventually test "$(magenta_pixels "$shot")" -gt 50 ||
+  LOOKS=150 eventually magenta_shown "$shot" ||
     fail "$program: the right answer is not shown after a wrong one"
   xdotool key alt+F4
   eventually no_work_window || fail "$program: work window still open after Alt+F4"

@@ -649,9 +649,11 @@ TEST(WorkWindow, PictureErasesBeforeTheNextRightAnswerOnly) {
     w.SetEveryProblem(12, 13);
     ASSERT_NE(w.Open(), nullptr);
     const std::size_t draws = w.window->DrawRecord().size();
+    const std::size_t answerDraws = w.DrawsOf(w.window->Objects().AnswerLabel).size();
     w.Key('p');
     EXPECT_EQ(w.f.program.drill.PictureShown, 'y');
-    EXPECT_EQ(w.window->DrawRecord().size(), draws);  // no repaint of its own
+    EXPECT_GT(w.window->DrawRecord().size(), draws);                            // the picture
+    EXPECT_EQ(w.DrawsOf(w.window->Objects().AnswerLabel).size(), answerDraws);  // no repaint
     w.AnswerRight();
     EXPECT_EQ(w.f.program.drill.PictureShown, 'n');
     EXPECT_EQ(w.window->DrawRecord().front().source, w.window->Objects().KeyLabel);

@@ -75,6 +75,45 @@ TEST(WindowLifetime, ClosedInsideABreakFrameTheWindowOutlivesTheCommand) {
     }
 }
 
+// The Answer help waits second by second. A close in the middle ends that wait and every later
+// one at once (the clock stands still from then on: only the close can end them), the help's
+// steps finish without pauses, what the command counted stays counted, and the window goes
+// once the command has returned.
+TEST(WindowLifetime, ClosedDuringTheAnswerHelpEveryLaterWaitEndsAtOnce) {
+    WorkWindowFixture w(zotal::Subtraction, SettingsRecord("NNNYN", 'T', 3, ""));
+    w.SetEveryProblem(52, 17);
+    ASSERT_NE(w.Open(), nullptr);
+    QPointer<ui::TTutorWindow> window = w.window;
+    int waits = 0;
+    int afterClose = 0;
+    bool closed = false;
+    const std::function<bool()> fixtureHook = w.f.program.WaitHook;
+    w.f.program.WaitHook = [&] {
+        const bool go = fixtureHook();
+        if (closed) {
+            --w.f.now;  // the clock stands still
+            if (++afterClose > 200) {
+                return false;  // a wait that would never end: stop, and fail below
+            }
+        } else if (++waits == 3) {
+            PostWindowSystemClose(window);
+            closed = true;
+        }
+        return go;
+    };
+    w.Key('a');
+
+    EXPECT_LE(afterClose, 12) << "waits went on after the close";
+    ASSERT_FALSE(window.isNull()) << "freed while its command ran";
+    EXPECT_TRUE(window->IsClosing());
+    EXPECT_EQ(w.f.program.drill.DeductionCount, 1);           // the help was asked for
+    EXPECT_EQ(zotal::Text(w.f.program.drill.Entry), "  35");  // its steps still ended right
+    EXPECT_TRUE(w.f.messages.empty());
+    EXPECT_TRUE(w.KeyTableIs("MAINWIND"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
 TEST(WindowLifetime, ANewWindowNeverShowsTheAnswerOfTheProblemBefore) {
     struct ReopenCase {
         const char* name;

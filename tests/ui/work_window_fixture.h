@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,9 +42,14 @@ class WorkWindowFixture {
         return window;
     }
 
-    ui::TTutorWindow* OpenWindow() const {
+    // Called at every second the engine waits, after the fake clock has moved on by it.
+    std::function<void()> onWait;
+
+    // The work window open in front of the title window; from here on its waits run the clock.
+    ui::TTutorWindow* OpenWindow() {
         for (auto* w : title->findChildren<ui::TTutorWindow*>()) {
             if (!w->IsClosing()) {
+                RunClockInWaits(w);
                 return w;
             }
         }
@@ -109,6 +116,35 @@ class WorkWindowFixture {
     ProgramFixture f;
     ui::TMainWindow* title = nullptr;
     ui::TTutorWindow* window = nullptr;
+
+  private:
+    // The fake clock stands still on its own, so a wait would never end: each turn of a wait
+    // moves it on by one second. The window's own hook still runs (it shows the screen and holds
+    // the keys); when the window goes, the wait ends and the hook goes with it.
+    void RunClockInWaits(ui::TTutorWindow* opened) {
+        if (hooked_ == opened) {
+            return;
+        }
+        auto inner = f.program.WaitHook;
+        const QPointer<ui::TTutorWindow> open(opened);
+        f.program.WaitHook = [this, inner, open] {
+            ++f.now;
+            if (onWait) {
+                onWait();
+            }
+            return open && inner && inner();
+        };
+        hooked_ = opened;
+        QObject::connect(opened, &QObject::destroyed, &hookOwner_, [this, gone = opened] {
+            if (hooked_ == gone) {
+                f.program.WaitHook = nullptr;
+                hooked_ = nullptr;
+            }
+        });
+    }
+
+    const void* hooked_ = nullptr;  // the window whose wait hook is in place
+    QObject hookOwner_;             // ends the watch on the windows before the program goes
 };
 
 }  // namespace ui_test
