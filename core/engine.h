@@ -4,6 +4,7 @@
 
 #include "answer_entry.h"
 #include "basic_facts.h"
+#include "buggy_procedures.h"
 #include "decimal_field.h"
 #include "drill_state.h"
 #include "entry_direction.h"
