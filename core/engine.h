@@ -6,6 +6,7 @@
 #include "basic_facts.h"
 #include "buggy_procedures.h"
 #include "decimal_field.h"
+#include "detective.h"
 #include "drill_state.h"
 #include "entry_direction.h"
 #include "help_use.h"
