@@ -6,7 +6,7 @@ BUILD_TYPE ?= RelWithDebInfo
 # default is off).
 WERROR ?= ON
 
-.PHONY: run test setup build build-sanitize bench package clean
+.PHONY: run test setup build build-sanitize bench package fuzz clean
 
 setup:
 	@bash scripts/setup
@@ -34,8 +34,17 @@ test: build build-sanitize
 package: build
 	@cd build && cpack -G DEB
 
+# Each file reader fuzzed for FUZZ_SECONDS (libFuzzer, clang), on a copy of fuzz/corpus.
+FUZZ_SECONDS ?= 60
+fuzz: setup
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DZOTAL_CORE_ONLY=ON -DZOTAL_FUZZ=ON -DZOTAL_BUILD_TESTS=OFF -DZOTAL_BUILD_BENCH=OFF \
+		-DZOTAL_WERROR=$(WERROR) >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	@bash fuzz/run build-fuzz $(FUZZ_SECONDS)
+
 bench: build
 	@bash bench/run
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "decimal_field.h"
+#include "file_bytes.h"
 #include "program.h"
 #include "right_answer.h"
 #include "scoring.h"
@@ -101,15 +102,21 @@ int16_t WriteProblemFile(Program& program) {
 }
 
 int16_t ReadProblemFile(Program& program) {
+    const std::optional<std::string> file = ReadFilePrefix(
+        DataFile(program, program.variant->ProblemFile), WorksheetSize * ProblemRecordSize);
+    return ReadProblemFileFrom(program, file ? &*file : nullptr);
+}
+
+int16_t ReadProblemFileFrom(Program& program, const std::string* file) {
     DrillState& d = program.drill;
-    std::ifstream file(DataFile(program, program.variant->ProblemFile), std::ios::binary);
-    for (int16_t i = 1; i <= WorksheetSize && file; ++i) {
+    for (int16_t i = 1; file != nullptr && i <= WorksheetSize; ++i) {
         d.Current = i;
-        Record record{};
-        file.seekg((i - 1) * ProblemRecordSize);
-        if (!file.read(record.data(), record.size())) {
+        const auto at = static_cast<std::size_t>((i - 1) * ProblemRecordSize);
+        if (file->size() < at + ProblemRecordSize) {
             break;
         }
+        Record record{};
+        std::copy_n(file->begin() + static_cast<std::ptrdiff_t>(at), record.size(), record.begin());
         if (const auto problem = ParseRecord(program, record)) {
             Problem& entry = d.Problems[static_cast<std::size_t>(i)];
             entry.Top = problem->Top;

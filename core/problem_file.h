@@ -9,6 +9,7 @@
 //                "%4d" sum, 1 filler
 
 #include <cstdint>
+#include <string>
 
 namespace zotal {
 
@@ -23,5 +24,7 @@ int16_t WriteProblemFile(Program& program);
 // Replaces problems 1 to 12 of the set with the file's and restarts the counters and clock.
 // A record that is missing or does not hold a problem leaves its entry as it was. Always 0.
 int16_t ReadProblemFile(Program& program);
+// The same on the bytes of a problem file held in memory (null: there is no file).
+int16_t ReadProblemFileFrom(Program& program, const std::string* file);
 
 }  // namespace zotal

@@ -10,6 +10,7 @@
 
 #include "decimal_field.h"
 #include "entry_direction.h"
+#include "file_bytes.h"
 #include "program.h"
 
 namespace zotal {
@@ -77,16 +78,23 @@ void DecodeRecord(Program& program) {
 }  // namespace
 
 void ReadSettings(Program& program) {
+    const auto offset = static_cast<std::size_t>(program.variant->SettingsOffset);
+    const std::optional<std::string> file =
+        ReadFilePrefix(DataFile(program, SettingsFileName), offset + DiskRecordSize);
+    ReadSettingsFrom(program, file ? &*file : nullptr);
+}
+
+void ReadSettingsFrom(Program& program, const std::string* file) {
     program.layout = StartLayout;
     SetDirection(program.drill, 'l');
 
     // The record is read as fixed bytes: 0 to 98 as they stand, then the newline. What a short
     // file lacks keeps the bytes last read (zero at first start).
-    std::ifstream file(DataFile(program, SettingsFileName), std::ios::binary);
-    if (file && file.seekg(program.variant->SettingsOffset)) {
+    const auto offset = static_cast<std::size_t>(program.variant->SettingsOffset);
+    if (file != nullptr && file->size() >= offset) {
         std::array<char, DiskRecordSize> disk{};
-        file.read(disk.data(), disk.size());
-        const auto got = static_cast<std::size_t>(file.gcount());
+        const std::size_t got = std::min<std::size_t>(file->size() - offset, DiskRecordSize);
+        std::copy_n(file->begin() + static_cast<std::ptrdiff_t>(offset), got, disk.begin());
         FixedText<SettingsRecordSize>& record = program.settings.FileRecord;
         std::copy_n(disk.begin(), std::min<std::size_t>(got, byte::Newline), record.begin());
         if (got == DiskRecordSize && disk[byte::Newline] == '\r' &&

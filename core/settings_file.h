@@ -5,6 +5,7 @@
 // Bytes a program does not own are written back exactly as read. The file is never created.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace zotal {
@@ -34,6 +35,8 @@ inline constexpr std::size_t Newline = 99;
 }  // namespace settings_record
 
 void ReadSettings(Program& program);
+// The same on the bytes of a settings file held in memory (null: there is no file).
+void ReadSettingsFrom(Program& program, const std::string* file);
 void BuildCaption(Program& program);
 void SaveSettings(Program& program);
 

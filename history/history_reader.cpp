@@ -58,18 +58,14 @@ int VersionOf(sqlite3* db) {
     return sqlite3_step(raw) == SQLITE_ROW ? sqlite3_column_int(raw, 0) : -1;
 }
 
-std::string ReadFile(const std::filesystem::path& file, std::vector<zotal::AnswerRecord>& out) {
-    Database db = Open(file, SQLITE_OPEN_READONLY);
-    if (!db) {
-        return "cannot be opened";
-    }
-    const int version = VersionOf(db.get());
+std::string ReadDatabase(sqlite3* database, std::vector<zotal::AnswerRecord>& out) {
+    const int version = VersionOf(database);
     if (version != SchemaVersion) {
         return version < 0 ? "not a history file" : "written by another version";
     }
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db.get(), SelectAnswers, -1, &raw, nullptr) != SQLITE_OK) {
-        return sqlite3_errmsg(db.get());
+    if (sqlite3_prepare_v2(database, SelectAnswers, -1, &raw, nullptr) != SQLITE_OK) {
+        return sqlite3_errmsg(database);
     }
     Statement select(raw, sqlite3_finalize);
     int step = SQLITE_ROW;
@@ -97,13 +93,41 @@ std::string ReadFile(const std::filesystem::path& file, std::vector<zotal::Answe
         read.push_back(std::move(r));
     }
     if (step != SQLITE_DONE) {
-        return sqlite3_errmsg(db.get());
+        return sqlite3_errmsg(database);
     }
     out.insert(out.end(), read.begin(), read.end());
     return {};
 }
 
+std::string ReadFile(const std::filesystem::path& file, std::vector<zotal::AnswerRecord>& out) {
+    Database db = Open(file, SQLITE_OPEN_READONLY);
+    if (!db) {
+        return "cannot be opened";
+    }
+    return ReadDatabase(db.get(), out);
+}
+
 }  // namespace
+
+std::string ReadHistoryBytes(const std::string& bytes, std::vector<zotal::AnswerRecord>& out) {
+    Database db = Open(":memory:", SQLITE_OPEN_READWRITE);
+    if (!db || bytes.empty()) {
+        return "not a history file";
+    }
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (copy == nullptr) {
+        return "out of memory";
+    }
+    std::copy(bytes.begin(), bytes.end(), copy);
+    // SQLite owns the copy from here, and frees it with the database.
+    if (sqlite3_deserialize(db.get(), "main", copy, static_cast<sqlite3_int64>(bytes.size()),
+                            static_cast<sqlite3_int64>(bytes.size()),
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) !=
+        SQLITE_OK) {
+        return "not a history file";
+    }
+    return ReadDatabase(db.get(), out);
+}
 
 History ReadHistory(const std::filesystem::path& folder) {
     History history;

@@ -19,6 +19,9 @@ struct History {
 
 History ReadHistory(const std::filesystem::path& folder);
 
+// Reads one history file held in memory; answers why not when it cannot, else empty.
+std::string ReadHistoryBytes(const std::string& bytes, std::vector<zotal::AnswerRecord>& out);
+
 // Removes every record of the child `name` from every machine's file in `folder`; answers how
 // many were removed, or -1 when a file could not be changed.
 int RemoveChild(const std::filesystem::path& folder, const std::string& name);
