@@ -25,6 +25,8 @@ struct DrawItem {
     TPen pen;
     TBrush brush;
     int bitmap = 0;  // 0: nothing loaded, nothing drawn
+
+    friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 class TGraphic {

@@ -12,6 +12,10 @@
 
 namespace platform {
 
+namespace {
+bool drawLogsKept = false;
+}  // namespace
+
 class TGWindow::Canvas final : public QWidget {
   public:
     explicit Canvas(TGWindow& window) : QWidget(&window), window_(window) {
@@ -33,7 +37,8 @@ class TGWindow::Canvas final : public QWidget {
     TGWindow& window_;
 };
 
-TGWindow::TGWindow(TGWindow* parent, std::string_view title) : QMainWindow(parent) {
+TGWindow::TGWindow(TGWindow* parent, std::string_view title)
+    : QMainWindow(parent), keepLog_(drawLogsKept) {
     setWindowFlag(Qt::Window, true);
     canvas_ = new Canvas(*this);
     setCentralWidget(canvas_);
@@ -97,6 +102,7 @@ void TGWindow::AddGraphic(TGraphic* graphic) {
 
 void TGWindow::InvalidateAll() {
     record_.clear();
+    log_.clear();
     backingValid_ = false;
     MarkDirty(canvas_->rect());
 }
@@ -112,7 +118,57 @@ void TGWindow::MarkDirty(const QRect& rect) {
     canvas_->update(rect);
 }
 
+namespace {
+
+// An opaque label or a filled rectangle paints its whole box: drawn again at the same place, it
+// covers what the same graphic drew there before.
+bool PaintsItsBox(const DrawItem& item) {
+    switch (item.kind) {
+        case GraphicKind::Label:
+            return item.textPen.opaque;
+        case GraphicKind::Rectangle:
+            return !item.brush.null;
+        default:
+            return false;
+    }
+}
+
+bool Supersedes(const DrawItem& later, const DrawItem& earlier) {
+    return later.source == earlier.source && later.kind == earlier.kind &&
+           later.first == earlier.first && later.second == earlier.second &&
+           later.textPen == earlier.textPen && later.pen == earlier.pen && PaintsItsBox(later) &&
+           PaintsItsBox(earlier);
+}
+
+}  // namespace
+
+void TGWindow::KeepDrawLogs(bool on) {
+    drawLogsKept = on;
+}
+
 void TGWindow::RecordDraw(const DrawItem& item) {
+    if (keepLog_) {
+        log_.push_back(item);
+    }
+    // The record would grow with every key of a long session. A draw covers the same pixels
+    // as an earlier draw that it repeats, and an opaque label or filled rectangle covers what
+    // the same graphic drew at the same place before: those earlier draws can go. Only the
+    // soft edges of a repeated picture or line differ, which no longer blend twice.
+    const std::size_t painted = onBacking_;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < record_.size(); ++i) {
+        if (record_[i] == item || Supersedes(item, record_[i])) {
+            if (i < painted) {
+                --onBacking_;  // its pixels stay on the backing, under the new draw
+            }
+            continue;
+        }
+        if (kept != i) {
+            record_[kept] = std::move(record_[i]);
+        }
+        ++kept;
+    }
+    record_.resize(kept);
     // Drawn on the backing at the next paint, all pending draws with one painter.
     record_.push_back(item);
     MarkDirty(backingValid_ ? DirtyRect(item) : canvas_->rect());

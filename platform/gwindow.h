@@ -63,7 +63,15 @@ class TGWindow : public QMainWindow, public ControlHost {
 
     // Called by an open port for each draw.
     void RecordDraw(const DrawItem& item);
-    const std::vector<DrawItem>& DrawRecord() const { return record_; }
+    // Every draw since the window was last erased, in order, while draw logs are kept (tests
+    // keep them to see what was drawn); else the same as PaintRecord().
+    const std::vector<DrawItem>& DrawRecord() const { return keepLog_ ? log_ : record_; }
+    // What an expose paints again: the draws since the last erase, less those that a later
+    // opaque draw of the same graphic at the same place covers, or that repeat one still on top.
+    // It stays small however long a window is used.
+    const std::vector<DrawItem>& PaintRecord() const { return record_; }
+    // Windows made from now on keep a log of every draw.
+    static void KeepDrawLogs(bool on);
 
     // The window's client area, parent of its run-time controls, and their placement.
     QWidget* Client() const override;
@@ -102,6 +110,8 @@ class TGWindow : public QMainWindow, public ControlHost {
     TPicture picture_;
     TBrush background_;
     std::vector<DrawItem> record_;
+    std::vector<DrawItem> log_;
+    bool keepLog_ = false;
     std::size_t onBacking_ = 0;  // draws of the record already painted on the backing
     QRegion dirty_;
     Stage stage_;
