@@ -48,6 +48,16 @@ double TextWidth(const TTextPen& pen, const QString& text) {
     return QFontMetricsF(FontFor(pen)).horizontalAdvance(text);
 }
 
+QRectF InkRect(const TTextPen& pen, const QString& text) {
+    QRectF ink;
+    if (KitCaches* caches = KitCaches::Current()) {
+        ink = caches->Metrics(pen).tightBoundingRect(text);
+    } else {
+        ink = QFontMetricsF(FontFor(pen)).tightBoundingRect(text);
+    }
+    return ink.isEmpty() ? QRectF() : ink.translated(0, BaselineOffset(pen));
+}
+
 double BaselineOffset(const TTextPen& pen) {
     return 0.8 * pen.size;
 }
