@@ -8,6 +8,7 @@
 #include <set>
 
 #include "kit/modal_dialog.h"
+#include "platform/text_metrics.h"
 #include "ui/commands.h"
 #include "ui/table_dialog.h"
 #include "work_window_fixture.h"
@@ -299,9 +300,9 @@ TEST(WorkWindowLayout, MarksStandOverTheirColumns) {
     };
     const MarkCase cases[] = {
         {"Subtraction", &zotal::Subtraction, 5, {200, 140, 80}},
-        {"AdditionTwoRows", &zotal::Addition, 3, {200, 200, 200}},
-        {"AdditionThreeRows", &zotal::Addition, 4, {170, 130, 200}},
-        {"AdditionThreeRowsTop", &zotal::Addition, 6, {170, 130, 200}},
+        {"AdditionTwoRows", &zotal::Addition, 3, {200, 140, 80}},
+        {"AdditionThreeRows", &zotal::Addition, 4, {170, 130, 80}},
+        {"AdditionThreeRowsTop", &zotal::Addition, 6, {170, 130, 80}},
         {"AdditionThousands", &zotal::Addition, 5, {190, 140, 80}},
     };
     for (const MarkCase& c : cases) {
@@ -552,6 +553,49 @@ TEST(WorkWindow, CarryCyclesOneTwoAndNothing) {
     }
     w.Key('C');
     EXPECT_EQ(w.f.program.drill.MarkDigit[1], 1);
+}
+
+TEST(WorkWindow, EveryCarryIsDrawnOverItsOwnColumnOnEveryLevel) {
+    for (int level = 0; level <= 6; ++level) {
+        SCOPED_TRACE(level);
+        WorkWindowFixture w(zotal::Addition, SettingsRecord("NNNNN", 'T', level, ""));
+        w.SetEveryProblem(999, 999, 999);  // four columns of digits to stand over
+        ASSERT_NE(w.Open(), nullptr);
+        const ui::TutorObjects& o = w.window->Objects();
+        // The carry into the tens with the entry empty, into the hundreds once the tens are
+        // written, into the thousands once the hundreds are.
+        w.Type("c12c3c");
+        const auto tops = w.DrawsOf(o.TopLabel);
+        ASSERT_FALSE(tops.empty());
+        const double column = platform::TextWidth(tops.back().textPen, "0");
+        ASSERT_GT(column, 0);
+        for (std::size_t k = 1; k <= 3; ++k) {
+            SCOPED_TRACE(k);
+            const auto marks = w.DrawsOf(o.MarkLabel[k]);
+            ASSERT_FALSE(marks.empty());
+            const DrawItem& mark = marks.back();
+            EXPECT_EQ(TextOf(mark), "1");
+            EXPECT_EQ(mark.first.y, 40);
+            // Column k counted from the ones at the right end of the four-character row.
+            const double right = tops.back().first.x + column * (4.0 - static_cast<double>(k));
+            EXPECT_GE(mark.first.x, right - column);
+            EXPECT_LE(mark.second.x, right);
+        }
+    }
+}
+
+TEST(WorkWindow, AnEightLetterNameKeepsClearOfTheCounters) {
+    for (const char* name : {"Ali", "Samantha", "WWWWWWWW"}) {
+        SCOPED_TRACE(name);
+        WorkWindowFixture w(zotal::Addition, SettingsRecord("NNNNN", 'T', 3, name));
+        ASSERT_NE(w.Open(), nullptr);
+        const ui::TutorObjects& o = w.window->Objects();
+        const DrawItem drawn = o.NameLabel->Snapshot();
+        EXPECT_EQ(TextOf(drawn), name);
+        EXPECT_LT(drawn.ink.right(), o.RightLabel->FirstCorner().x);
+        EXPECT_LE(drawn.second.x, o.RightLabel->FirstCorner().x);
+        EXPECT_EQ(drawn.second.y - drawn.first.y, 30);
+    }
 }
 
 TEST(WorkWindow, ModesIgnoreTheirCommands) {
