@@ -332,6 +332,8 @@ void TTutorWindow::MakeControls() {
         return;
     }
     constexpr std::array<const char*, 6> letters{"", "a. ", "b. ", "c. ", "d. ", "e. "};
+    // The choices stand in the middle of their 50-wide frame, clear of both its sides.
+    constexpr int ChoiceX = 405;
     ChoiceGroup =
         std::make_unique<platform::TGroupBox>(*this, commands::ChoiceGroup, "", 400, 50, 50, 150);
     // A plain frame: the desktop style's shaded one is stretched from a picture on every repaint
@@ -340,7 +342,7 @@ void TTutorWindow::MakeControls() {
     for (std::size_t k = 1; k <= 5; ++k) {
         const int offset = static_cast<int>(k - 1);
         ChoiceButton[k] = std::make_unique<platform::TRadioButton>(
-            *this, commands::FirstChoice + offset, letters[k], 410, 80 + 20 * offset, 40, 17,
+            *this, commands::FirstChoice + offset, letters[k], ChoiceX, 80 + 20 * offset, 40, 17,
             ChoiceGroup.get());
         // Black letters on the window's blue are hard to read: the choices stand on white,
         // as the choice texts beside them do.

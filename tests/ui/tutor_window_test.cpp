@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
@@ -126,15 +127,40 @@ TEST(WorkWindowLayout, ButtonsAndChoicesStandWhereTheyBelong) {
         QAbstractButton* radio = standard.Button(171 + k);
         ASSERT_NE(radio, nullptr);
         EXPECT_EQ(radio->text(), letters[k]);
-        const QRect place = s.ToDevice(QRectF(410, 80 + 20 * k, 40, 17)).toRect();
-        EXPECT_EQ(radio->geometry().topLeft(), place.topLeft());
-        EXPECT_EQ(radio->height(), place.height());
-        EXPECT_GE(radio->width(), place.width());  // never cut short of its letter
+        EXPECT_EQ(radio->geometry(), s.ToDevice(QRectF(405, 80 + 20 * k, 40, 17)).toRect());
         EXPECT_FALSE(radio->isChecked());
     }
     auto* group = standard.window->Client()->findChild<QWidget*>("control170");
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->geometry(), s.ToDevice(QRectF(400, 50, 50, 150)).toRect());
+}
+
+// The five choices inside their frame and whole, mark and letter, however large the window.
+TEST(WorkWindowLayout, StandardTestChoicesStayInsideTheirFrameAtEverySize) {
+    WorkWindowFixture w(zotal::Addition, SettingsRecord("NNNNN", 'S', 6, ""));
+    ASSERT_NE(w.Open(), nullptr);
+    w.window->showNormal();
+    auto* group = w.window->Client()->findChild<QWidget*>("control170");
+    ASSERT_NE(group, nullptr);
+    for (const QSize size : {QSize(320, 240), QSize(640, 480), QSize(800, 600), QSize(1280, 1024),
+                             QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        w.window->resize(size);
+        QApplication::processEvents();
+        const double scale = w.window->ClientStage().Scale();
+        for (int id = 171; id <= 175; ++id) {
+            SCOPED_TRACE(id);
+            QAbstractButton* radio = w.Button(id);
+            ASSERT_NE(radio, nullptr);
+            EXPECT_TRUE(group->geometry().contains(radio->geometry()));
+            EXPECT_LE(radio->sizeHint().width(), radio->width());
+            const int mark =
+                radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, radio);
+            EXPECT_LE(mark, radio->height());
+            EXPECT_GE(mark, 0.5 * radio->height());  // grows with the window
+            EXPECT_GE(radio->font().pixelSize(), std::lround(12 * scale) - 1);
+        }
+    }
 }
 
 struct ListCase {
