@@ -11,7 +11,10 @@ namespace {
 QString FamilyFor(int font) {
     switch (font) {
         case fonts::FixedPitch:
-            return QStringLiteral("DejaVu Sans Mono");
+            // School digits: a plain zero (not a dotted or slashed one) and a one with its
+            // flag and foot, heavy in bold; the same width per character as before, so the
+            // columns stay where they were.
+            return QStringLiteral("Nimbus Mono PS");
         case fonts::Script:
             return QStringLiteral("Z003");
         default:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QTest>
 #include <cmath>
@@ -11,6 +12,7 @@
 
 #include "platform/graphic.h"
 #include "platform/port.h"
+#include "platform/text_metrics.h"
 
 namespace {
 
@@ -243,6 +245,23 @@ TEST(LabelExtent, FixedPitchDigitsAreSixTenthsOfTheSizeWide) {
         const double expected = 0.6 * c.size * static_cast<double>(std::strlen(c.text));
         EXPECT_NEAR(label.SecondCorner().x - label.FirstCorner().x, expected, 0.03 * expected);
         EXPECT_EQ(label.SecondCorner().y - label.FirstCorner().y, c.size);
+    }
+}
+
+// The digits a child reads come from a face with a plain zero; a missing font package would
+// put some other face in its place without a word.
+TEST(LabelExtent, FixedPitchFaceIsTheOneChosenAndAllItsCharactersAreOneWidth) {
+    TTextPen pen;
+    pen.SetFont(fonts::FixedPitch);
+    pen.SetSize(100);
+    pen.SetStyle(styles::Bold);
+    const QFontInfo face(FontFor(pen));
+    EXPECT_TRUE(face.family().startsWith(QStringLiteral("Nimbus Mono PS")))
+        << face.family().toStdString();
+    EXPECT_TRUE(face.fixedPitch());
+    EXPECT_TRUE(face.bold());
+    for (const char* text : {"0", "1", " ", "-", "+"}) {
+        EXPECT_NEAR(TextWidth(pen, QString::fromLatin1(text)), 60, 0.5) << text;
     }
 }
 
