@@ -35,6 +35,9 @@ class TGWindow::Canvas final : public QWidget {
 
 TGWindow::TGWindow(TGWindow* parent, std::string_view title) : QMainWindow(parent) {
     setWindowFlag(Qt::Window, true);
+    // Made as a child first, a window would keep a child's tiny size as its normal one: the one
+    // the title bar's restore button brings back.
+    resize(Stage::Width, Stage::Height);
     canvas_ = new Canvas(*this);
     // Smaller than half the stage, buttons and texts are too small to use; the window manager
     // (a drag, the restore button) stops there.

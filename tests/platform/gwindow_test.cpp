@@ -219,6 +219,16 @@ TEST(WindowSize, NeverSmallerThanHalfTheStage) {
     window.resize(0, 0);
     QApplication::processEvents();
     EXPECT_EQ(window.Client()->size(), QSize(Stage::Width / 2, Stage::Height / 2));
+
+    // A window of a window, made maximised, comes back from maximised at the stage's size.
+    TGWindow child(&window, "child");
+    child.RequestPlace(QPoint(10, 10), QSize());
+    child.SetMaximized(true);
+    child.Create();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&child));
+    child.showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(child.Client()->size(), QSize(Stage::Width, Stage::Height));
 }
 
 TEST(LabelExtent, FixedPitchDigitsAreSixTenthsOfTheSizeWide) {
