@@ -12,6 +12,7 @@
 #include "control_host.h"
 #include "control_name.h"
 #include "dialog.h"
+#include "indicator_style.h"
 #include "stage.h"
 
 namespace platform {
@@ -26,7 +27,9 @@ QString Latin1(std::string_view text) {
 // its mark and text.
 class RadioButton final : public QRadioButton {
   public:
-    using QRadioButton::QRadioButton;
+    RadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
+        setStyle(IndicatorStyle());
+    }
 
   protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
@@ -34,7 +37,9 @@ class RadioButton final : public QRadioButton {
 
 class CheckBox final : public QCheckBox {
   public:
-    using QCheckBox::QCheckBox;
+    CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
+        setStyle(IndicatorStyle());
+    }
 
   protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "control_name.h"
 #include "resources.h"
@@ -91,6 +92,20 @@ void TDialog::SetControlBackground(TColor color) {
     setAutoFillBackground(true);
     for (QWidget* child : findChildren<QWidget*>()) {
         child->setPalette(palette);
+    }
+    // A scroll bar in the dialog's colour cannot be seen: it keeps a grey groove and a dark
+    // handle on any colour.
+    QPalette bar = palette;
+    bar.setColor(QPalette::Window, QColor(0xd0, 0xd0, 0xd0));
+    bar.setColor(QPalette::Base, QColor(0xd0, 0xd0, 0xd0));
+    bar.setColor(QPalette::Button, QColor(0x50, 0x50, 0x50));
+    bar.setColor(QPalette::Light, QColor(0x70, 0x70, 0x70));
+    bar.setColor(QPalette::Mid, QColor(0x30, 0x30, 0x30));
+    bar.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
+    bar.setColor(QPalette::Shadow, QColor(0x10, 0x10, 0x10));
+    bar.setColor(QPalette::ButtonText, Qt::white);
+    for (QScrollBar* scrollBar : findChildren<QScrollBar*>()) {
+        scrollBar->setPalette(bar);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "graphic.h"
 
+#include <algorithm>
+
 #include "kit_caches.h"
 #include "text_metrics.h"
 
@@ -23,8 +25,21 @@ void TLabel::SetTextPen(const TTextPen& pen) {
     Resize();
 }
 
+void TLabel::SetMaxWidth(int width) {
+    maxWidth_ = width;
+    Resize();
+}
+
 void TLabel::Resize() {
-    const double width = TextWidth(pen_, text_);
+    double width = TextWidth(pen_, text_);
+    ink_ = InkRect(pen_, text_);
+    squeeze_ = 1.0;
+    const double reach = std::max(width, ink_.right()) - std::min(0.0, ink_.left());
+    if (maxWidth_ > 0 && reach > maxWidth_) {
+        squeeze_ = maxWidth_ / reach;
+        width *= squeeze_;
+        ink_ = QRectF(ink_.left() * squeeze_, ink_.top(), ink_.width() * squeeze_, ink_.height());
+    }
     second_ = {first_.x + static_cast<int>(width + 0.5), first_.y + pen_.size};
 }
 
@@ -32,6 +47,8 @@ DrawItem TLabel::Snapshot() const {
     DrawItem item = Drawn(GraphicKind::Label);
     item.text = text_;
     item.textPen = pen_;
+    item.ink = ink_.translated(first_.x, first_.y);
+    item.squeeze = squeeze_;
     return item;
 }
 

@@ -4,6 +4,7 @@
 // pen and text; drawing one through a port records a snapshot of it (a DrawItem), so what was
 // drawn can be painted again later exactly as it was.
 
+#include <QRectF>
 #include <QString>
 #include <string_view>
 
@@ -22,6 +23,8 @@ struct DrawItem {
     TPoint second;  // labels: the far corner of the text's box
     QString text;
     TTextPen textPen;
+    QRectF ink;            // labels: where the text puts ink, in logical units
+    double squeeze = 1.0;  // labels: how much the text was narrowed to keep within its width
     TPen pen;
     TBrush brush;
     int bitmap = 0;  // 0: nothing loaded, nothing drawn
@@ -64,6 +67,9 @@ class TLabel final : public TGraphic {
     void SetText(const char* text) { SetText(std::string_view(text)); }
     void SetText(const QString& text);
     void SetTextPen(const TTextPen& pen);
+    // A text whose ink would reach further than `width` to the right of the label's place is
+    // drawn narrower, so it keeps clear of what stands beside it. 0: no limit.
+    void SetMaxWidth(int width);
     const QString& Text() const { return text_; }
     const TTextPen& TextPen() const { return pen_; }
 
@@ -74,6 +80,9 @@ class TLabel final : public TGraphic {
 
     QString text_;
     TTextPen pen_;
+    int maxWidth_ = 0;
+    QRectF ink_;  // relative to the label's place, squeezed
+    double squeeze_ = 1.0;
 };
 
 class TLine final : public TGraphic {

@@ -40,7 +40,13 @@ class TGWindow::Canvas final : public QWidget {
 TGWindow::TGWindow(TGWindow* parent, std::string_view title)
     : QMainWindow(parent), keepLog_(drawLogsKept) {
     setWindowFlag(Qt::Window, true);
+    // Made as a child first, a window would keep a child's tiny size as its normal one: the one
+    // the title bar's restore button brings back.
+    resize(Stage::Width, Stage::Height);
     canvas_ = new Canvas(*this);
+    // Smaller than half the stage, buttons and texts are too small to use; the window manager
+    // (a drag, the restore button) stops there.
+    canvas_->setMinimumSize(Stage::Width / 2, Stage::Height / 2);
     setCentralWidget(canvas_);
     SetTitle(title);
     canvas_->setFocus();
@@ -175,9 +181,12 @@ void TGWindow::RecordDraw(const DrawItem& item) {
 }
 
 QRect TGWindow::DirtyRect(const DrawItem& item) const {
-    const QRectF corners =
+    QRectF corners =
         QRectF(QPointF(item.first.x, item.first.y), QPointF(item.second.x, item.second.y))
             .normalized();
+    if (item.kind == GraphicKind::Label) {
+        corners = LabelArea(item, 1.0);
+    }
     // Room for a line's width and a text's overhang, then a pixel of antialiasing.
     const double margin = std::max<double>(item.pen.width, 0.3 * item.textPen.size);
     return stage_.ToDevice(corners.adjusted(-margin, -margin, margin, margin))

@@ -48,14 +48,21 @@ bool DrawKeptText(QPainter& painter, const DrawItem& item) {
 void RenderLabel(QPainter& painter, const DrawItem& item) {
     const TTextPen& pen = item.textPen;
     if (pen.opaque) {
-        painter.fillRect(Corners(item), pen.backColor.ToQColor());
+        // A device pixel more round the ink, for its antialiased edge.
+        const double scale = painter.worldTransform().m11();
+        const double pixel = scale > 0 ? 1.0 / scale : 1.0;
+        painter.fillRect(LabelArea(item, pixel), pen.backColor.ToQColor());
     }
-    if (DrawKeptText(painter, item)) {
+    if (item.squeeze == 1.0 && DrawKeptText(painter, item)) {
         return;
     }
+    painter.save();
+    painter.translate(item.first.x, item.first.y);
+    painter.scale(item.squeeze, 1.0);
     painter.setFont(FontFor(pen));
     painter.setPen(pen.textColor.ToQColor());
-    painter.drawText(QPointF(item.first.x, item.first.y + BaselineOffset(pen)), item.text);
+    painter.drawText(QPointF(0, BaselineOffset(pen)), item.text);
+    painter.restore();
 }
 
 QPen LinePen(const TPen& pen) {
@@ -68,6 +75,14 @@ QPen LinePen(const TPen& pen) {
 }
 
 }  // namespace
+
+QRectF LabelArea(const DrawItem& item, double inkMargin) {
+    const QRectF box = Corners(item);
+    if (item.ink.isEmpty()) {
+        return box;
+    }
+    return box.united(item.ink.adjusted(-inkMargin, -inkMargin, inkMargin, inkMargin));
+}
 
 void DrawImageInBands(QPainter& painter, const QPoint& at, const QImage& image,
                       const QRect& source) {

@@ -8,6 +8,18 @@
 
 namespace platform {
 
+namespace {
+
+void SetFontSize(QWidget& widget, int pixels) {
+    QFont font = widget.font();
+    if (font.pixelSize() != pixels) {
+        font.setPixelSize(pixels);
+        widget.setFont(font);
+    }
+}
+
+}  // namespace
+
 void Stage::Place(QWidget* widget, QRect rect) {
     placements_.push_back({widget, rect});
     Apply();
@@ -36,20 +48,21 @@ QRectF Stage::ToDevice(const QRectF& reference) const {
 }
 
 void Stage::Apply() {
-    const int fontSize = std::max(6, static_cast<int>(std::lround(ControlFontSize * scale_)));
+    const int fontSize =
+        std::max(MinimumFontSize, static_cast<int>(std::lround(ControlFontSize * scale_)));
     for (const Placement& p : placements_) {
         if (p.widget.isNull()) {
             continue;
         }
-        QFont font = p.widget->font();
-        if (font.pixelSize() != fontSize) {
-            font.setPixelSize(fontSize);
-            p.widget->setFont(font);
-        }
-        QRect rect = ToDevice(p.rect).toRect();
-        // A radio button or check box is never cut short of its text.
+        const QRect rect = ToDevice(p.rect).toRect();
+        SetFontSize(*p.widget, fontSize);
+        // A radio button or check box keeps to its place, inside the frame that groups it, and
+        // is never cut short of its text: where the text would not fit, it is set smaller.
         if (qobject_cast<QRadioButton*>(p.widget) || qobject_cast<QCheckBox*>(p.widget)) {
-            rect.setWidth(std::max(rect.width(), p.widget->sizeHint().width()));
+            for (int size = fontSize - 1;
+                 size >= SmallestFitSize && p.widget->sizeHint().width() > rect.width(); --size) {
+                SetFontSize(*p.widget, size);
+            }
         }
         p.widget->setGeometry(rect);
     }

@@ -17,6 +17,8 @@ class Stage {
     static constexpr int Width = 640;
     static constexpr int Height = 480;
     static constexpr int ControlFontSize = 12;  // reference pixels
+    static constexpr int MinimumFontSize = 6;   // device pixels
+    static constexpr int SmallestFitSize = 4;   // device pixels, for a text kept to its place
 
     explicit Stage(QSize reference = {Width, Height}) : reference_(reference) {}
 

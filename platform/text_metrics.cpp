@@ -11,7 +11,10 @@ namespace {
 QString FamilyFor(int font) {
     switch (font) {
         case fonts::FixedPitch:
-            return QStringLiteral("DejaVu Sans Mono");
+            // School digits: a plain zero (not a dotted or slashed one) and a one with its
+            // flag and foot, heavy in bold; the same width per character as before, so the
+            // columns stay where they were.
+            return QStringLiteral("Nimbus Mono PS");
         case fonts::Script:
             return QStringLiteral("Z003");
         default:
@@ -46,6 +49,16 @@ double TextWidth(const TTextPen& pen, const QString& text) {
         return caches->Metrics(pen).horizontalAdvance(text);
     }
     return QFontMetricsF(FontFor(pen)).horizontalAdvance(text);
+}
+
+QRectF InkRect(const TTextPen& pen, const QString& text) {
+    QRectF ink;
+    if (KitCaches* caches = KitCaches::Current()) {
+        ink = caches->Metrics(pen).tightBoundingRect(text);
+    } else {
+        ink = QFontMetricsF(FontFor(pen)).tightBoundingRect(text);
+    }
+    return ink.isEmpty() ? QRectF() : ink.translated(0, BaselineOffset(pen));
 }
 
 double BaselineOffset(const TTextPen& pen) {

@@ -5,6 +5,7 @@
 // font's em is that size, and the baseline sits at 80 % of it, so digits fill the box.
 
 #include <QFont>
+#include <QRectF>
 #include <QString>
 
 #include "pens.h"
@@ -14,5 +15,8 @@ namespace platform {
 QFont FontFor(const TTextPen& pen);
 double TextWidth(const TTextPen& pen, const QString& text);
 double BaselineOffset(const TTextPen& pen);
+// Where the text's glyphs put ink, relative to the top-left corner of its box. A script face
+// reaches past its advance (the dot and tail of a slanted i) and below its box (a y's tail).
+QRectF InkRect(const TTextPen& pen, const QString& text);
 
 }  // namespace platform

@@ -10,6 +10,14 @@ namespace ui {
 
 namespace {
 
+// Three columns with room between them: the longest texts ("11-999, 3 Rows", "Standard Test",
+// "Subtract Wrong Answer") at their full size inside their frames, clear of their neighbours.
+constexpr int GroupWidth = 130;
+constexpr int ChoiceWidth = 115;
+constexpr int ModeX = 160;
+constexpr int SwitchX = 300;
+constexpr int SwitchWidth = 170;
+
 struct ModeButton {
     int id;
     const char* text;
@@ -48,27 +56,28 @@ TLevelDialog::TLevelDialog(platform::ControlHost* parent, AppContext& context)
 
     const zotal::Variant& variant = *context.program.variant;
     levelGroup_ = std::make_unique<platform::TGroupBox>(*this, commands::LevelGroup, "Level", 20,
-                                                        40, 150, 200);
+                                                        40, GroupWidth, 200);
     for (int level = 0; level < variant.LevelCount; ++level) {
         const auto label = variant.LevelLabels[static_cast<std::size_t>(level)];
         levels_.push_back({std::make_unique<platform::TRadioButton>(
-                               *this, commands::FirstLevel + level, label, 30, 60 + 20 * level, 130,
-                               17, levelGroup_.get()),
+                               *this, commands::FirstLevel + level, label, 30, 60 + 20 * level,
+                               ChoiceWidth, 17, levelGroup_.get()),
                            level});
     }
 
-    modeGroup_ = std::make_unique<platform::TGroupBox>(*this, commands::ModeGroup, "Mode", 170, 40,
-                                                       100, 120);
+    modeGroup_ = std::make_unique<platform::TGroupBox>(*this, commands::ModeGroup, "Mode", ModeX,
+                                                       40, GroupWidth, 120);
     for (const ModeButton& b : ModeButtons) {
-        modes_.push_back({std::make_unique<platform::TRadioButton>(*this, b.id, b.text, 180, b.y,
-                                                                   80, 17, modeGroup_.get()),
-                          b.mode});
+        modes_.push_back(
+            {std::make_unique<platform::TRadioButton>(*this, b.id, b.text, ModeX + 10, b.y,
+                                                      ChoiceWidth, 17, modeGroup_.get()),
+             b.mode});
     }
 
     for (const SwitchBox& s : SwitchBoxes) {
-        switches_.push_back(
-            {std::make_unique<platform::TCheckBox>(*this, s.id, s.text, 280, s.y, 200, 17),
-             s.field});
+        switches_.push_back({std::make_unique<platform::TCheckBox>(*this, s.id, s.text, SwitchX,
+                                                                   s.y, SwitchWidth, 17),
+                             s.field});
     }
 }
 

@@ -68,15 +68,22 @@ LocalPens MakePens(AppContext& context) {
 }
 
 // x of the carry marks over the tens, hundreds and thousands by level; their y is TopY - 10.
+// Each mark stands over its own column of the digits: the two-row levels share one digit size,
+// so one set of places, and the three-row levels' smaller digits put their columns further left.
+// A carry the problem cannot need (into the hundreds below level 3) can still be set with the
+// mark key and is drawn over its own column too, never on top of the tens mark.
 std::array<int, 4> CarryMarkX(const zotal::LevelLayout& l, int16_t level) {
     if (level == 4 || level == 6) {
-        return {0, l.NumberX + 120, l.NumberX + 80, l.NumberX + 150};
+        return {0, l.NumberX + 120, l.NumberX + 80, l.SignX + 70};
     }
     if (level == 5) {
         return {0, l.NumberX + 140, l.NumberX + 90, l.SignX + 70};
     }
-    return {0, l.NumberX + 150, l.NumberX + 150, l.NumberX + 150};
+    return {0, l.NumberX + 150, l.NumberX + 90, l.SignX + 70};
 }
+
+// Room for the name between the window's edge and the counters at x 100.
+constexpr int NameWidth = 86;
 
 // The modes in which a button is made; the keys of the missing ones may still act.
 enum class Made { Always, TutorialDrill, TutorialOnly, NotStandard };
@@ -233,6 +240,8 @@ void MakeListed(TTutorWindow& w, TutorObjects& o, const zotal::Program& program,
     o.AnswerLabel = MakeLabel(w, l.NumberX, l.AnswerY, zotal::Text(d.Entry), drawing.DigitPen);
     w.AddGraphic(o.AnswerLabel);
     o.NameLabel = MakeLabel(w, 10, 10, zotal::Text(program.settings.Name), pens.name);
+    // A long name is written narrower rather than under the counters beside it.
+    o.NameLabel->SetMaxWidth(NameWidth);
     w.AddGraphic(o.NameLabel);
     o.SignLabel = MakeLabel(w, l.SignX, l.SignY, program.variant->SignText, pens.sign);
     w.AddGraphic(o.SignLabel);
@@ -324,6 +333,8 @@ void TTutorWindow::MakeControls() {
         return;
     }
     constexpr std::array<const char*, 6> letters{"", "a. ", "b. ", "c. ", "d. ", "e. "};
+    // The choices stand in the middle of their 50-wide frame, clear of both its sides.
+    constexpr int ChoiceX = 405;
     ChoiceGroup =
         std::make_unique<platform::TGroupBox>(*this, commands::ChoiceGroup, "", 400, 50, 50, 150);
     // A plain frame: the desktop style's shaded one is stretched from a picture on every repaint
@@ -332,7 +343,7 @@ void TTutorWindow::MakeControls() {
     for (std::size_t k = 1; k <= 5; ++k) {
         const int offset = static_cast<int>(k - 1);
         ChoiceButton[k] = std::make_unique<platform::TRadioButton>(
-            *this, commands::FirstChoice + offset, letters[k], 410, 80 + 20 * offset, 40, 17,
+            *this, commands::FirstChoice + offset, letters[k], ChoiceX, 80 + 20 * offset, 40, 17,
             ChoiceGroup.get());
         // Black letters on the window's blue are hard to read: the choices stand on white,
         // as the choice texts beside them do.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRadioButton>
 #include <QWidget>
+#include <cmath>
 
 namespace {
 
@@ -62,6 +64,23 @@ TEST_F(StageFit, PlacedControlFollowsEveryFit) {
                                       200 * c.scale, 20 * c.scale)
                                    .toRect();
         EXPECT_EQ(control->geometry(), expected);
+    }
+}
+
+TEST_F(StageFit, ARadioButtonKeepsToItsPlaceAndItsTextIsSetSmallerToFit) {
+    QWidget parent;
+    auto* wide = new QRadioButton("Standard Test", &parent);  // owned by parent
+    auto* narrow = new QRadioButton("Standard Test", &parent);
+    Stage stage;
+    stage.Place(wide, QRect(10, 10, 200, 17));
+    stage.Place(narrow, QRect(10, 40, 60, 17));
+    for (const FitCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        stage.Fit(c.area);
+        EXPECT_EQ(narrow->geometry(), stage.ToDevice(QRectF(10, 40, 60, 17)).toRect());
+        EXPECT_LE(narrow->sizeHint().width(), narrow->width());
+        EXPECT_LT(narrow->font().pixelSize(), wide->font().pixelSize());
+        EXPECT_EQ(wide->font().pixelSize(), std::lround(Stage::ControlFontSize * c.scale));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 #include "kit/modal_dialog.h"
@@ -67,6 +68,57 @@ TEST(LevelDialog, AdditionOffersSevenLevels) {
         EXPECT_EQ(Button(dialog, 146)->text(), "11-99, 2 Rows");
         EXPECT_TRUE(Button(dialog, cmd::FirstLevel)->isChecked());
     });
+}
+
+// Every choice inside its frame and whole, the switches clear of the Mode frame, all inside
+// the dialog, at the size the title window gives it; the texts at their full size.
+TEST(LevelDialog, EveryControlStaysInsideItsFrameAtEverySize) {
+    for (const zotal::Variant* variant : {&zotal::Subtraction, &zotal::Addition}) {
+        for (const QSize size :
+             {QSize(640, 480), QSize(800, 600), QSize(1280, 1024), QSize(1920, 1080)}) {
+            SCOPED_TRACE(size.width());
+            ui_test::ProgramFixture f(*variant);
+            f.StartUp();
+            f.app->Start();
+            QWidget* title = f.app->MainWindow();
+            ASSERT_NE(title, nullptr);
+            title->showNormal();
+            title->resize(size);
+            QApplication::processEvents();
+            RunOptions(f, [&](QWidget& dialog) {
+                const int fontSize = std::lround(12 * dialog.width() / 480.0);
+                auto* level = dialog.findChild<QWidget*>(platform::ControlName(cmd::LevelGroup));
+                auto* mode = dialog.findChild<QWidget*>(platform::ControlName(cmd::ModeGroup));
+                ASSERT_NE(level, nullptr);
+                ASSERT_NE(mode, nullptr);
+                EXPECT_FALSE(level->geometry().intersects(mode->geometry()));
+                auto inside = [&](int id, const QWidget* frame) {
+                    SCOPED_TRACE(id);
+                    QAbstractButton* b = Button(dialog, id);
+                    ASSERT_NE(b, nullptr);
+                    EXPECT_TRUE(dialog.rect().contains(b->geometry()));
+                    if (frame != nullptr) {
+                        EXPECT_TRUE(frame->geometry().contains(b->geometry()));
+                    } else {
+                        EXPECT_FALSE(b->geometry().intersects(mode->geometry()));
+                    }
+                    EXPECT_LE(b->sizeHint().width(), b->width());
+                    EXPECT_GE(b->font().pixelSize(), fontSize - 1);
+                };
+                for (int id = cmd::FirstLevel; id < cmd::FirstLevel + variant->LevelCount; ++id) {
+                    inside(id, level);
+                }
+                for (int id :
+                     {cmd::ModeTutorial, cmd::ModeDrill, cmd::ModeTest, cmd::ModeStandard}) {
+                    inside(id, mode);
+                }
+                for (int id = cmd::SubtractWrong; id <= cmd::DeductAnswer; ++id) {
+                    inside(id, nullptr);
+                }
+                inside(cmd::NoBreak, nullptr);
+            });
+        }
+    }
 }
 
 // SAVE stores and applies everything; EXIT applies level, mode and name, and the switches only

@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,6 +70,47 @@ TEST(TableDialog, ListsTheFactsInOrder) {
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
     }
+}
+
+// Share of the pixels of `widget` that stand out from the yellow of the dialog.
+double ContrastWithYellow(QWidget& widget) {
+    const QImage image = widget.grab().toImage();
+    int standing = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            standing += (c.blue() > 80 || c.red() + c.green() < 400) ? 1 : 0;
+        }
+    }
+    return standing / double(std::max(1, image.width() * image.height()));
+}
+
+TEST(TableDialog, TheScrollBarStandsOutAndTheWheelScrolls) {
+    WorkWindowFixture w(zotal::Subtraction, SettingsRecord("NNNNN", 'T', 2, ""));
+    ASSERT_NE(w.Open(), nullptr);
+    RunTable(w, [&](ui::TTableDialog& d) {
+        QListWidget* list = ListOf(d);
+        ASSERT_NE(list, nullptr);
+        QScrollBar* bar = list->verticalScrollBar();
+        ASSERT_TRUE(bar->isVisible());
+        EXPECT_GT(ContrastWithYellow(*bar), 0.8);
+        EXPECT_LT(ContrastWithYellow(*list->viewport()), 0.3);  // the lines stand on yellow
+
+        QApplication::processEvents();  // the list lays out its lines
+        ASSERT_GT(bar->maximum(), 0);
+        ASSERT_EQ(bar->value(), 0);
+        const QPoint at = list->viewport()->rect().center();
+        QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list->viewport(), &wheel);
+        EXPECT_GT(bar->value(), 0);
+        const int down = bar->value();
+        QWheelEvent back(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list->viewport(), &back);
+        EXPECT_LT(bar->value(), down);
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
 }
 
 TEST(TableDialog, OkEnterAndEscapeCloseIt) {

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
 #include <set>
 
 #include "kit/modal_dialog.h"
+#include "platform/text_metrics.h"
 #include "ui/commands.h"
 #include "ui/table_dialog.h"
 #include "work_window_fixture.h"
@@ -125,15 +127,40 @@ TEST(WorkWindowLayout, ButtonsAndChoicesStandWhereTheyBelong) {
         QAbstractButton* radio = standard.Button(171 + k);
         ASSERT_NE(radio, nullptr);
         EXPECT_EQ(radio->text(), letters[k]);
-        const QRect place = s.ToDevice(QRectF(410, 80 + 20 * k, 40, 17)).toRect();
-        EXPECT_EQ(radio->geometry().topLeft(), place.topLeft());
-        EXPECT_EQ(radio->height(), place.height());
-        EXPECT_GE(radio->width(), place.width());  // never cut short of its letter
+        EXPECT_EQ(radio->geometry(), s.ToDevice(QRectF(405, 80 + 20 * k, 40, 17)).toRect());
         EXPECT_FALSE(radio->isChecked());
     }
     auto* group = standard.window->Client()->findChild<QWidget*>("control170");
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->geometry(), s.ToDevice(QRectF(400, 50, 50, 150)).toRect());
+}
+
+// The five choices inside their frame and whole, mark and letter, however large the window.
+TEST(WorkWindowLayout, StandardTestChoicesStayInsideTheirFrameAtEverySize) {
+    WorkWindowFixture w(zotal::Addition, SettingsRecord("NNNNN", 'S', 6, ""));
+    ASSERT_NE(w.Open(), nullptr);
+    w.window->showNormal();
+    auto* group = w.window->Client()->findChild<QWidget*>("control170");
+    ASSERT_NE(group, nullptr);
+    for (const QSize size : {QSize(320, 240), QSize(640, 480), QSize(800, 600), QSize(1280, 1024),
+                             QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        w.window->resize(size);
+        QApplication::processEvents();
+        const double scale = w.window->ClientStage().Scale();
+        for (int id = 171; id <= 175; ++id) {
+            SCOPED_TRACE(id);
+            QAbstractButton* radio = w.Button(id);
+            ASSERT_NE(radio, nullptr);
+            EXPECT_TRUE(group->geometry().contains(radio->geometry()));
+            EXPECT_LE(radio->sizeHint().width(), radio->width());
+            const int mark =
+                radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, radio);
+            EXPECT_LE(mark, radio->height());
+            EXPECT_GE(mark, 0.5 * radio->height());  // grows with the window
+            EXPECT_GE(radio->font().pixelSize(), std::lround(12 * scale) - 1);
+        }
+    }
 }
 
 struct ListCase {
@@ -299,9 +326,9 @@ TEST(WorkWindowLayout, MarksStandOverTheirColumns) {
     };
     const MarkCase cases[] = {
         {"Subtraction", &zotal::Subtraction, 5, {200, 140, 80}},
-        {"AdditionTwoRows", &zotal::Addition, 3, {200, 200, 200}},
-        {"AdditionThreeRows", &zotal::Addition, 4, {170, 130, 200}},
-        {"AdditionThreeRowsTop", &zotal::Addition, 6, {170, 130, 200}},
+        {"AdditionTwoRows", &zotal::Addition, 3, {200, 140, 80}},
+        {"AdditionThreeRows", &zotal::Addition, 4, {170, 130, 80}},
+        {"AdditionThreeRowsTop", &zotal::Addition, 6, {170, 130, 80}},
         {"AdditionThousands", &zotal::Addition, 5, {190, 140, 80}},
     };
     for (const MarkCase& c : cases) {
@@ -552,6 +579,49 @@ TEST(WorkWindow, CarryCyclesOneTwoAndNothing) {
     }
     w.Key('C');
     EXPECT_EQ(w.f.program.drill.MarkDigit[1], 1);
+}
+
+TEST(WorkWindow, EveryCarryIsDrawnOverItsOwnColumnOnEveryLevel) {
+    for (int level = 0; level <= 6; ++level) {
+        SCOPED_TRACE(level);
+        WorkWindowFixture w(zotal::Addition, SettingsRecord("NNNNN", 'T', level, ""));
+        w.SetEveryProblem(999, 999, 999);  // four columns of digits to stand over
+        ASSERT_NE(w.Open(), nullptr);
+        const ui::TutorObjects& o = w.window->Objects();
+        // The carry into the tens with the entry empty, into the hundreds once the tens are
+        // written, into the thousands once the hundreds are.
+        w.Type("c12c3c");
+        const auto tops = w.DrawsOf(o.TopLabel);
+        ASSERT_FALSE(tops.empty());
+        const double column = platform::TextWidth(tops.back().textPen, "0");
+        ASSERT_GT(column, 0);
+        for (std::size_t k = 1; k <= 3; ++k) {
+            SCOPED_TRACE(k);
+            const auto marks = w.DrawsOf(o.MarkLabel[k]);
+            ASSERT_FALSE(marks.empty());
+            const DrawItem& mark = marks.back();
+            EXPECT_EQ(TextOf(mark), "1");
+            EXPECT_EQ(mark.first.y, 40);
+            // Column k counted from the ones at the right end of the four-character row.
+            const double right = tops.back().first.x + column * (4.0 - static_cast<double>(k));
+            EXPECT_GE(mark.first.x, right - column);
+            EXPECT_LE(mark.second.x, right);
+        }
+    }
+}
+
+TEST(WorkWindow, AnEightLetterNameKeepsClearOfTheCounters) {
+    for (const char* name : {"Ali", "Samantha", "WWWWWWWW"}) {
+        SCOPED_TRACE(name);
+        WorkWindowFixture w(zotal::Addition, SettingsRecord("NNNNN", 'T', 3, name));
+        ASSERT_NE(w.Open(), nullptr);
+        const ui::TutorObjects& o = w.window->Objects();
+        const DrawItem drawn = o.NameLabel->Snapshot();
+        EXPECT_EQ(TextOf(drawn), name);
+        EXPECT_LT(drawn.ink.right(), o.RightLabel->FirstCorner().x);
+        EXPECT_LE(drawn.second.x, o.RightLabel->FirstCorner().x);
+        EXPECT_EQ(drawn.second.y - drawn.first.y, 30);
+    }
 }
 
 TEST(WorkWindow, ModesIgnoreTheirCommands) {
