@@ -58,7 +58,8 @@ TEST(WorksheetPdf, WithNoPrintServiceThePageIsSavedInTheWorkingFolder) {
     };
     const Case cases[] = {
         {"Subtraction", &zotal::Subtraction, 0, "zosubh-worksheet.pdf", false},
-        {"Addition", &zotal::Addition, 6, "zoaddh-worksheet.pdf", true},
+        {"AdditionTwoRows", &zotal::Addition, 5, "zoaddh-worksheet.pdf", false},
+        {"AdditionThreeRows", &zotal::Addition, 6, "zoaddh-worksheet.pdf", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
