@@ -13,8 +13,8 @@
 namespace paperwork_test {
 
 struct PrintingProgram {
-    PrintingProgram(const zotal::Variant& variant, int level) : f(variant) {
-        f.WriteSettingsFile(ui_test::SettingsRecord("NNNNN", 'T', level, ""));
+    PrintingProgram(const zotal::Variant& variant, int level, char mode = 'T') : f(variant) {
+        f.WriteSettingsFile(ui_test::SettingsRecord("NNNNN", mode, level, ""));
         std::ofstream(f.Folder() / variant.ProblemFile, std::ios::binary) << std::string(180, ' ');
         f.StartUp();
         f.app->Start();

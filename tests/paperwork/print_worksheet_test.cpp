@@ -27,7 +27,8 @@ using paperwork_test::PrintingProgram;
 namespace fs = std::filesystem;
 
 struct Printing : PrintingProgram {
-    Printing(const zotal::Variant& variant, int level) : PrintingProgram(variant, level) {
+    Printing(const zotal::Variant& variant, int level, char mode = 'T')
+        : PrintingProgram(variant, level, mode) {
         paperwork_test::UseNoPrintService(f.Folder());
     }
     void Print() { title->Command(ui::commands::PaperworkPrint); }
@@ -122,6 +123,23 @@ TEST(WorksheetPdf, PageKeepsTheLayoutsProportionsInsideThePrintableArea) {
     const double across = b.right - a.right;
     const double down = below.top - a.top;
     EXPECT_NEAR(across / down, 5 * 0.602 * 40 / 50, 0.1);
+}
+
+// After a correction the mode is 'P' in memory; printing puts the stored mode back first, and
+// the heading names it.
+TEST(WorksheetPdf, PrintingAfterACorrectionUsesTheStoredMode) {
+    Printing p(zotal::Addition, 3, 'D');
+    p.title->CmPaperworkCorrect();
+    for (QWidget* w : p.title->findChildren<platform::TGWindow*>()) {
+        w->close();
+    }
+    QApplication::processEvents();
+    ASSERT_EQ(p.f.program.settings.Mode, 'P');
+    p.Print();
+    EXPECT_EQ(p.f.program.settings.Mode, 'D');
+    const std::vector<std::string> lines = paperwork_test::PdfLines(p.Pdf());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().find("Drill"), std::string::npos) << lines.front();
 }
 
 TEST(PrintJob, CancelInTheProgressBoxAbortsTheJob) {
