@@ -115,4 +115,15 @@ TEST(PrintService, ACancelledOrRefusedJobIsAbortedAndTheProblemFileStays) {
     }
 }
 
+TEST(PrintService, AServiceGoneBeforeTheHandOverIsAGeneralError) {
+    paperwork_test::PrivatePrintService cups;
+    ASSERT_TRUE(cups.Running());
+    PrintingProgram p(zotal::Subtraction, 4);
+    QTimer::singleShot(0, [&] { cups.Stop(); });
+    p.title->CmPaperworkPrint();
+    ASSERT_EQ(p.f.messages.size(), 1u);
+    EXPECT_EQ(p.f.messages[0].first, "General Error");
+    EXPECT_EQ(p.f.messages[0].second, "Printer Error");
+}
+
 }  // namespace

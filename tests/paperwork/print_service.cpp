@@ -78,7 +78,7 @@ PrivatePrintService::~PrivatePrintService() {
     if (folder_.empty()) {
         return;
     }
-    Run("bash " + Quoted(ZOTAL_PRIVATE_CUPS) + " stop " + Quoted(folder_.string()));
+    Stop();
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
 }
@@ -86,6 +86,10 @@ PrivatePrintService::~PrivatePrintService() {
 std::string PrivatePrintService::Admin(const std::string& command) const {
     return Run("PATH=/usr/sbin:/usr/bin:/sbin:/bin CUPS_SERVER=" + Quoted(socket_) + " " + command +
                " 2>&1");
+}
+
+void PrivatePrintService::Stop() const {
+    Run("bash " + Quoted(ZOTAL_PRIVATE_CUPS) + " stop " + Quoted(folder_.string()));
 }
 
 std::string PrivatePrintService::JobName() const {

@@ -24,6 +24,8 @@ class PrivatePrintService {
     PrivatePrintService& operator=(const PrivatePrintService&) = delete;
 
     bool Running() const { return !socket_.empty(); }
+    // Stops the service; its files stay until the end.
+    void Stop() const;
     std::filesystem::path Page() const { return folder_ / "cups" / "out" / "page.pdf"; }
     // The name of the job that wrote Page().
     std::string JobName() const;
