@@ -11,6 +11,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // No window test prints on a printer of the machine it runs on: the print client's server
+    // is a socket where none answers (a test may start a print service of its own), and
+    // PRINTER and LPDEST, which would name a destination, are cleared.
+    qputenv("CUPS_SERVER", QByteArray("/nonexistent/zotal-no-print-service.sock"));
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
     QApplication app(argc, argv);
     // The tests look at every draw a window makes, not only at what it keeps to paint again.
     platform::TGWindow::KeepDrawLogs(true);

@@ -4,6 +4,7 @@
 #include "core/problem_file.h"
 #include "core/stored_mode.h"
 #include "level_dialog.h"
+#include "paperwork/print_worksheet.h"
 #include "platform/help_engine.h"
 #include "tutor_window.h"
 
@@ -98,7 +99,7 @@ void TMainWindow::CmTutorial() {
 }
 
 void TMainWindow::CmPaperworkPrint() {
-    zotal::RestoreStoredMode(context_.program);
+    paperwork::PrintWorksheet(*this, context_.program, context_.drawing.WorksheetPen);
 }
 
 void TMainWindow::CmPaperworkCorrect() {

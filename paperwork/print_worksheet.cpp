@@ -1,0 +1,72 @@
+#include "print_worksheet.h"
+
+#include <QDir>
+#include <cctype>
+#include <string>
+
+#include "core/problem_file.h"
+#include "core/program.h"
+#include "core/worksheet.h"
+#include "platform/graphic.h"
+#include "platform/gwindow.h"
+#include "platform/port.h"
+#include "platform/printer.h"
+#include "worksheet_rows.h"
+
+namespace paperwork {
+
+QString WorksheetPdfPath(const zotal::Program& program) {
+    std::string name(program.variant->ProgramName);
+    for (char& c : name) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    const std::filesystem::path file = zotal::DataFile(program, name + "-worksheet.pdf");
+    return QDir(QString::fromStdString(file.string())).absolutePath();
+}
+
+void PrintWorksheet(platform::TGWindow& title, zotal::Program& program,
+                    platform::TTextPen& worksheetPen) {
+    // Chosen from the menu while a job's box is up: the running job keeps its problem file.
+    if (platform::TGPrinter::AnyJobRunning()) {
+        return;
+    }
+    zotal::ChooseWorksheetProblems(program);
+    zotal::WriteProblemFile(program);
+
+    platform::TGPrinter printer(&title);
+    printer.SetFallbackFile(WorksheetPdfPath(program));
+    if (printer.StartJob("Zotal.xxx") <= 0) {
+        return;
+    }
+    // Paper's logical units are the screen's, at full scale, counted from the printable
+    // area's corner.
+    platform::TGraphSpace space = platform::TGraphSpace().Clone();
+    space.SetScale(100, 100);
+    printer.SetGraphSpace(space);
+    platform::TPort port;
+    port.Open(printer);
+    port.SetGraphSpace(printer.GraphSpace());
+    platform::TPoint offset;
+    printer.PrintingOffset(offset);
+    platform::TGraphSpace page = port.GraphSpace();
+    page.SetOrigin(page.DeviceToLogical(offset));
+    port.SetGraphSpace(page);
+
+    worksheetPen.SetFont(platform::fonts::FixedPitch);
+    worksheetPen.SetSize(WorksheetTextSize(program));
+    // A rule's box overlaps the row above it by a few units: painted opaque, it would cut off
+    // the bottom of that row's digits. The paper is white anyway.
+    worksheetPen.SetOpaque(false);
+
+    const platform::TLabel heading(100, 0, zotal::Text(program.settings.Caption));
+    port.Draw(heading);
+    for (const WorksheetRow& row : WorksheetRows(program)) {
+        platform::TLabel label(0, row.y, row.text);
+        label.SetTextPen(worksheetPen);
+        port.Draw(label);
+    }
+    port.Close();
+    printer.EndJob();
+}
+
+}  // namespace paperwork

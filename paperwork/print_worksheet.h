@@ -1,0 +1,28 @@
+#pragma once
+
+// Paperwork Print: twelve problems of the current level chosen and stored in the problem file,
+// then one page printed: the caption as heading, and the worksheet's rows.
+
+#include <QString>
+
+namespace zotal {
+struct Program;
+}
+
+namespace platform {
+class TGWindow;
+struct TTextPen;
+}  // namespace platform
+
+namespace paperwork {
+
+// Where the page goes when no printer takes it: one file per program in its working folder,
+// e.g. "zosubh-worksheet.pdf", replaced by the next worksheet.
+QString WorksheetPdfPath(const zotal::Program& program);
+
+// Chooses, writes the problem file, prints. `title` is the printer's parent window; the
+// program-wide `worksheetPen` is set for the worksheet's rows.
+void PrintWorksheet(platform::TGWindow& title, zotal::Program& program,
+                    platform::TTextPen& worksheetPen);
+
+}  // namespace paperwork

@@ -1,0 +1,69 @@
+#pragma once
+
+// The kit's printer: one page per job on the system's default printer, through Qt's print
+// support and the system print service. Where no print service answers or none of its
+// destinations is the default, the page is written as a PDF file the caller names instead, and
+// a message box says where.
+//
+// What is drawn during a job is kept, like a window's draw record, and only goes to the printer
+// when the job ends: until that hand-over the "Printing in Progress" box can cancel the job
+// without anything reaching the print service. Every failure is reported here, in the
+// "Printer Error" box; callers add no message of their own.
+
+#include <QString>
+#include <memory>
+#include <string_view>
+
+#include "graph_space.h"
+#include "point.h"
+
+namespace platform {
+
+class TGWindow;
+struct DrawItem;
+
+// The six texts of the "Printer Error" box.
+enum class PrinterError { LoadLibrary, Configure, OutOfMemory, DiskFull, Aborted, General };
+QString PrinterErrorText(PrinterError error);
+
+class TGPrinter {
+  public:
+    explicit TGPrinter(TGWindow* parent);
+    ~TGPrinter();
+    TGPrinter(const TGPrinter&) = delete;
+    TGPrinter& operator=(const TGPrinter&) = delete;
+
+    // Where the page goes when there is no printer to take it; replaced by every such job.
+    void SetFallbackFile(const QString& path) { fallbackFile_ = path; }
+
+    // Above 0: the job started and the progress box shows. Otherwise nothing will be printed
+    // (and the kit has said why, unless the parent window is closing).
+    int StartJob(std::string_view jobName);
+    // The top-left corner of the page's printable area, in device units.
+    void PrintingOffset(TPoint& offset) const;
+    // Kept as a copy; the kit sets how many device units a logical unit takes on this page.
+    void SetGraphSpace(const TGraphSpace& space);
+    const TGraphSpace& GraphSpace() const { return space_; }
+    // Ends the page, then the job: hands it to the print service or writes the file. Above 0
+    // when it went; a job cancelled, or whose parent began closing, goes nowhere.
+    int EndJob();
+
+    bool IsPrinting() const { return job_ != nullptr; }
+    // True while any job of the program runs: its box pumps events, and the menu stays live.
+    static bool AnyJobRunning();
+    // Called by an open port for each draw; pumps events so that Cancel can be pressed.
+    void Record(const DrawItem& item, const TGraphSpace& space);
+
+  private:
+    struct Job;
+    int Fail(PrinterError error);
+    // True when the job is to end without printing.
+    bool Stopped() const;
+
+    TGWindow* parent_;
+    QString fallbackFile_;
+    TGraphSpace space_;
+    std::unique_ptr<Job> job_;
+};
+
+}  // namespace platform
