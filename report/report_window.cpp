@@ -43,10 +43,11 @@ ReportWindow::ReportWindow(std::vector<std::filesystem::path> folders, QWidget* 
     connect(reload, &QAction::triggered, this, &ReportWindow::Reload);
     tools->addSeparator();
     QAction* print = tools->addAction(QStringLiteral("&Print..."));
-    print->setShortcut(QKeySequence::Print);
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(print, &QAction::triggered, this, &ReportWindow::Print);
-    connect(tools->addAction(QStringLiteral("Save as P&DF...")), &QAction::triggered, this,
-            &ReportWindow::AskPdf);
+    QAction* pdf = tools->addAction(QStringLiteral("Save as P&DF..."));
+    pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(pdf, &QAction::triggered, this, &ReportWindow::AskPdf);
     tools->addSeparator();
     remove_ = tools->addAction(QStringLiteral("&Remove child's records..."));
     connect(remove_, &QAction::triggered, this, &ReportWindow::RemoveSelectedChild);
@@ -97,9 +98,11 @@ void ReportWindow::Reload() {
 
     folderLabel_->setText(QStringLiteral("Folder: %1").arg(Folders().join(QStringLiteral(", "))));
     if (read.skipped.empty()) {
-        statusBar()->showMessage(QStringLiteral("%1 answers of %2 children")
-                                     .arg(read.records.size())
-                                     .arg(reports_.size()));
+        statusBar()->showMessage(
+            QStringLiteral("%1 records of %2 %3")
+                .arg(read.records.size())
+                .arg(reports_.size())
+                .arg(reports_.size() == 1 ? QStringLiteral("child") : QStringLiteral("children")));
     } else {
         QStringList why;
         for (const auto& s : read.skipped) {
