@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <system_error>
 
 namespace report {
 
@@ -27,6 +28,11 @@ std::filesystem::path DefaultDataFolder() {
 history::History ReadFolders(const std::vector<std::filesystem::path>& folders) {
     history::History all;
     for (const std::filesystem::path& folder : folders) {
+        // A mistyped folder would otherwise read as a folder where nobody has worked yet.
+        if (std::error_code error; !std::filesystem::is_directory(folder, error)) {
+            all.skipped.push_back(folder.string() + ": no such folder");
+            continue;
+        }
         history::History one = history::ReadHistory(folder);
         all.records.insert(all.records.end(), std::make_move_iterator(one.records.begin()),
                            std::make_move_iterator(one.records.end()));

@@ -12,8 +12,8 @@ namespace report {
 
 std::filesystem::path DefaultDataFolder();
 
-// Every machine's history file of every folder, records by time; a file that cannot be read is
-// named in `skipped` with its folder.
+// Every machine's history file of every folder, records by time; a file that cannot be read, or
+// a folder that does not exist, is named in `skipped`.
 history::History ReadFolders(const std::vector<std::filesystem::path>& folders);
 
 // Removes the child's records from every folder; the number removed, or -1 when some file

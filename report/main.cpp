@@ -19,7 +19,8 @@ constexpr const char* Usage =
     "usage: zotal-report [FOLDER...]\n"
     "       zotal-report --summary [FOLDER...]\n"
     "Reads the answer history of the data folders (by default the programs' own) and shows the\n"
-    "report, or with --summary prints per child the faulty procedures named.\n";
+    "report, or with --summary prints per child the faulty procedures named (exit status 1 when\n"
+    "a folder or file could not be read).\n";
 
 int Summary(const std::vector<std::filesystem::path>& folders) {
     const history::History read = report::ReadFolders(folders);
@@ -28,7 +29,7 @@ int Summary(const std::vector<std::filesystem::path>& folders) {
     }
     const std::string text = report::SummaryText(report::BuildReports(read.records));
     std::fputs(text.c_str(), stdout);
-    return 0;
+    return read.skipped.empty() ? 0 : 1;
 }
 
 }  // namespace

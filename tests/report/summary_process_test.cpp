@@ -64,6 +64,14 @@ TEST(SummaryProcess, ReadsTheProgramsDataFolderByDefaultAndSeveralOnRequest) {
     EXPECT_TRUE(run.out.contains(QStringLiteral("child: Ann\n"))) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("child: Ben\n")));
 
+    // A mistyped folder is named, and the status says the summary is not the whole story.
+    run = Report({QStringLiteral("--summary"), QString::fromStdString(data.path()),
+                  QString::fromStdString((other.path() / "typo").string())},
+                 env);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("child: Ann\n"))) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("typo: no such folder"))) << run.err.toStdString();
+
     run = Report({QStringLiteral("--summary"), QStringLiteral("--bogus")}, env);
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.contains(QStringLiteral("usage")));
