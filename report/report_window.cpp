@@ -96,7 +96,9 @@ void ReportWindow::Reload() {
     const history::History read = ReadFolders(folders_);
     reports_ = BuildReports(read.records);
 
-    folderLabel_->setText(QStringLiteral("Folder: %1").arg(Folders().join(QStringLiteral(", "))));
+    folderLabel_->setText(
+        (folders_.size() == 1 ? QStringLiteral("Folder: %1") : QStringLiteral("Folders: %1"))
+            .arg(Folders().join(QStringLiteral(", "))));
     if (read.skipped.empty()) {
         statusBar()->showMessage(
             QStringLiteral("%1 records of %2 %3")
