@@ -13,11 +13,13 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <memory>
 
 #include "history/history_reader.h"
 #include "kit/modal_dialog.h"
 #include "kit/temp_folder.h"
 #include "report/report_document.h"
+#include "report/session_chart.h"
 #include "report_fixture.h"
 
 namespace {
@@ -155,6 +157,34 @@ TEST_F(ReportWindowTest, TheWholeReportGoesToPdfOneChildAPage) {
 
     EXPECT_FALSE(window.SavePdf(
         QString::fromStdString((folder.path() / "no such folder" / "report.pdf").string())));
+}
+
+}  // namespace
+
+namespace {
+
+QStringList Categories(const report::ChildReport& child) {
+    const std::unique_ptr<QChart> chart(report::NewSessionChart(child));
+    return qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).at(0))->categories();
+}
+
+TEST(SessionChart, ShowsTheLatestSessionsEachUnderItsOwnLabel) {
+    report::ChildReport child;
+    for (int i = 0; i < report::ChartSessions + 5; ++i) {
+        child.sessions.push_back(
+            {.start = 1'800'000'000 + 3600 * i, .program = "ZOSUBH", .right = i});
+    }
+    QStringList labels = Categories(child);
+    ASSERT_EQ(labels.size(), report::ChartSessions);
+    EXPECT_EQ(labels.front(), report::SessionTime(child.sessions[5].start));
+    EXPECT_EQ(labels.back(), report::SessionTime(child.sessions.back().start));
+
+    // Both programs opened in one minute: two bars, two labels.
+    child.sessions = {{.start = 1'800'000'000, .program = "ZOADDH"},
+                      {.start = 1'800'000'000, .program = "ZOSUBH"}};
+    labels = Categories(child);
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_NE(labels[0], labels[1]);
 }
 
 }  // namespace
