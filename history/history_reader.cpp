@@ -155,6 +155,8 @@ int RemoveChild(const std::filesystem::path& folder, const std::string& name) {
             return -1;
         }
         Statement remove(raw, sqlite3_finalize);
+        // What a teacher removes must not linger in the file's free pages.
+        sqlite3_exec(db.get(), "PRAGMA secure_delete=ON", nullptr, nullptr, nullptr);
         sqlite3_bind_text(raw, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
         if (sqlite3_step(raw) != SQLITE_DONE) {
             return -1;

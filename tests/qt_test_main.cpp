@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
     QApplication app(argc, argv);
-    // The tests look at every draw a window makes, not only at what it keeps to paint again.
+    // The tests look at every draw a kit window makes, not only at what it keeps to paint again.
     platform::TGWindow::KeepDrawLogs(true);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -16,18 +16,21 @@ deb=$(ls "$build"/zotal_*_*.deb | head -n1)
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 for f in /usr/bin/zosubh /usr/bin/zoaddh /usr/lib/zotal/zosubh /usr/lib/zotal/zoaddh \
-  /usr/lib/zotal/prepare-data \
+  /usr/lib/zotal/prepare-data /usr/bin/zotal-report \
   /usr/share/applications/org.zotal.zosubh.desktop /usr/share/applications/org.zotal.zoaddh.desktop \
+  /usr/share/applications/org.zotal.report.desktop \
   /usr/share/metainfo/org.zotal.zosubh.metainfo.xml /usr/share/metainfo/org.zotal.zoaddh.metainfo.xml \
+  /usr/share/metainfo/org.zotal.report.metainfo.xml \
   /usr/share/icons/hicolor/scalable/apps/zotal.svg \
-  /usr/share/man/man1/zosubh.1.gz /usr/share/man/man1/zoaddh.1.gz \
+  /usr/share/man/man1/zosubh.1.gz /usr/share/man/man1/zoaddh.1.gz /usr/share/man/man1/zotal-report.1.gz \
   /usr/share/zotal/help/zosubh.hlp /usr/share/zotal/help/zoaddh.hlp \
   /usr/share/doc/zotal/copyright /usr/share/doc/zotal/changelog.gz; do
   grep -qx "$f" <<<"$files" || fail "package lacks $f"
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in qt6-qpa-plugins libqt6svg6 fonts-dejavu-core fonts-urw-base35 libqt6widgets6 libqt6gui6; do
+for d in qt6-qpa-plugins libqt6svg6 fonts-dejavu-core fonts-urw-base35 libqt6widgets6 libqt6gui6 \
+  libqt6charts6 libqt6printsupport6; do
   grep -qE "(^|, )$d( |,|$)" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 
@@ -77,6 +80,10 @@ check_first_starts() {
   [ -f "$home/xdg/zotal/zotal.\$\$\$" ] || fail "$label: XDG_DATA_HOME not used"
   start "$prefix/bin/zoaddh" "$home" ZOTAL_DATA="$home/elsewhere"
   [ -f "$home/elsewhere/zotal.\$\$\$" ] || fail "$label: ZOTAL_DATA not used"
+  # The report reads that folder by default and, for --summary, needs no display.
+  env -i PATH=/usr/bin:/bin HOME="$home" timeout 30 "$prefix/bin/zotal-report" --summary \
+    >"$scratch/summary.log" 2>&1 || { cat "$scratch/summary.log"; fail "$label: zotal-report --summary"; }
+  [ ! -s "$scratch/summary.log" ] || { cat "$scratch/summary.log"; fail "$label: a summary of no answers"; }
   echo "ok: $label"
 }
 

@@ -1,0 +1,142 @@
+#include "child_report.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <tuple>
+
+namespace report {
+
+namespace {
+
+using zotal::AnswerOutcome;
+
+bool IsRight(AnswerOutcome outcome) {
+    return outcome == AnswerOutcome::Right || outcome == AnswerOutcome::ChoiceRight;
+}
+
+bool IsWrong(AnswerOutcome outcome) {
+    return outcome == AnswerOutcome::Wrong || outcome == AnswerOutcome::ChoiceWrong;
+}
+
+std::optional<int64_t> Number(const std::string& digits) {
+    if (digits.empty() || digits.size() > 18 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    int64_t value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
+ChildReport ReportOf(const std::string& child, const std::vector<const zotal::AnswerRecord*>& own) {
+    ChildReport report;
+    report.child = child;
+    report.problems = static_cast<int>(own.size());
+
+    // Two machines may open a window in the same second; the program keeps their sessions apart
+    // at least when the programs differ.
+    std::map<std::pair<int64_t, std::string>, SessionSummary> sessions;
+    std::map<std::tuple<std::string, int, char>, int> levels;
+    std::vector<zotal::AnsweredProblem> answers;
+    for (const zotal::AnswerRecord* r : own) {
+        SessionSummary& s = sessions[{r->sessionStart, r->program}];
+        s.start = r->sessionStart;
+        s.program = r->program;
+        s.right += IsRight(r->outcome) ? 1 : 0;
+        s.wrong += IsWrong(r->outcome) ? 1 : 0;
+        s.answersShown += r->outcome == AnswerOutcome::AnswerShown ? 1 : 0;
+        s.skipped += r->outcome == AnswerOutcome::Skipped ? 1 : 0;
+
+        ++levels[{r->program, r->level, r->mode}];
+
+        if (r->helpsUsed != 0) {
+            ++report.helps.problems;
+        }
+        report.helps.picture += (r->helpsUsed & zotal::helps::Picture) != 0 ? 1 : 0;
+        report.helps.answer += (r->helpsUsed & zotal::helps::Answer) != 0 ? 1 : 0;
+        report.helps.table += (r->helpsUsed & zotal::helps::Table) != 0 ? 1 : 0;
+
+        if (const auto answered = AnsweredProblemOf(*r)) {
+            answers.push_back(*answered);
+        }
+    }
+    for (auto& [key, s] : sessions) {
+        s.score = SessionScore(s.right);
+        report.sessions.push_back(s);
+    }
+    for (const auto& [key, count] : levels) {
+        report.levels.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key), count});
+    }
+    report.diagnosis = zotal::Summarize(answers);
+    return report;
+}
+
+}  // namespace
+
+int SessionScore(int right) {
+    if (right <= 8) {
+        return right * right;
+    }
+    if (right <= 15) {
+        return 20 * (right - 8) + 64;
+    }
+    return 10 * (right - 15) + 204;
+}
+
+std::optional<zotal::Operation> OperationOf(const std::string& program) {
+    if (program == "ZOSUBH") {
+        return zotal::Operation::Subtraction;
+    }
+    if (program == "ZOADDH") {
+        return zotal::Operation::Addition;
+    }
+    return std::nullopt;
+}
+
+std::optional<zotal::AnsweredProblem> AnsweredProblemOf(const zotal::AnswerRecord& record) {
+    const bool typed =
+        record.outcome == AnswerOutcome::Right || record.outcome == AnswerOutcome::Wrong;
+    const bool chosen = record.outcome == AnswerOutcome::ChoiceRight ||
+                        record.outcome == AnswerOutcome::ChoiceWrong;
+    const std::optional<zotal::Operation> operation = OperationOf(record.program);
+    const std::optional<int64_t> answer = Number(record.answer);
+    if ((!typed && !chosen) || !operation || !answer) {
+        return std::nullopt;
+    }
+    zotal::AnsweredProblem problem;
+    problem.operation = *operation;
+    problem.Top = record.top;
+    problem.Bottom = record.bottom;
+    problem.Third = record.third;
+    problem.Answer = *answer;
+    problem.source = typed ? zotal::AnswerSource::Typed : zotal::AnswerSource::StandardChoice;
+    return problem;
+}
+
+std::vector<ChildReport> BuildReports(const std::vector<zotal::AnswerRecord>& records) {
+    std::vector<const zotal::AnswerRecord*> sorted;
+    sorted.reserve(records.size());
+    for (const zotal::AnswerRecord& r : records) {
+        sorted.push_back(&r);
+    }
+    // The detective reports evidence in the order the answers came.
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto* a, const auto* b) { return a->time < b->time; });
+
+    std::map<std::string, std::vector<const zotal::AnswerRecord*>> perChild;
+    for (const zotal::AnswerRecord* r : sorted) {
+        perChild[r->child].push_back(r);
+    }
+    std::vector<ChildReport> reports;
+    for (const auto& [child, own] : perChild) {
+        reports.push_back(ReportOf(child, own));
+    }
+    return reports;
+}
+
+std::string DisplayName(const std::string& child) {
+    return child.empty() ? "(no name)" : child;
+}
+
+}  // namespace report

@@ -1,0 +1,67 @@
+#pragma once
+
+// The teacher's report of one folder's (or several folders') answer history, per child: the
+// sessions with their counts and score, the levels and modes worked on, the helps used, and the
+// detective's diagnosis. Plain data from plain records: no display, no database.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/answer_record.h"
+#include "core/detective.h"
+
+namespace report {
+
+// One opening of the work window: the records of one program with one sessionStart.
+struct SessionSummary {
+    int64_t start = 0;
+    std::string program;
+    int right = 0;  // typed right and Standard Test right, as the work window counts them
+    int wrong = 0;
+    int answersShown = 0;
+    int skipped = 0;
+    int score = 0;  // SessionScore(right)
+};
+
+struct LevelUse {
+    std::string program;
+    int level = 0;
+    char mode = 'T';
+    int problems = 0;  // records of any outcome
+};
+
+struct HelpCounts {
+    int problems = 0;  // problems with at least one help
+    int picture = 0;
+    int answer = 0;
+    int table = 0;
+};
+
+struct ChildReport {
+    std::string child;                     // as the options name it; may be empty
+    std::vector<SessionSummary> sessions;  // oldest first
+    std::vector<LevelUse> levels;          // by program, level, mode
+    HelpCounts helps;
+    int problems = 0;  // records of any outcome
+    zotal::DiagnosisSummary diagnosis;
+};
+
+// The points the programs give for `right` right answers, without the time and without
+// deductions: n*n up to 8, then 20 a step up to 15, then 10 a step.
+int SessionScore(int right);
+
+// What the detective hears of a record: typed Right/Wrong answers and Standard Test choices to
+// a problem of a known program. Answer shown and New carry no answer of the child's.
+std::optional<zotal::AnsweredProblem> AnsweredProblemOf(const zotal::AnswerRecord& record);
+
+std::optional<zotal::Operation> OperationOf(const std::string& program);
+
+// One report per child name, by name; `records` in any order.
+std::vector<ChildReport> BuildReports(const std::vector<zotal::AnswerRecord>& records);
+
+// The name a report shows for a child: the name, or "(no name)" when none was set.
+std::string DisplayName(const std::string& child);
+
+}  // namespace report

@@ -1,0 +1,26 @@
+#pragma once
+
+// The report's words: "What goes wrong" in plain sentences for the window and the printout, and
+// the short summary `zotal-report --summary` prints for scripts and quick looks.
+
+#include <string>
+#include <vector>
+
+#include "child_report.h"
+
+namespace report {
+
+// "61 − 25 → 44", "48 + 27 + 19 → 84" (typographic minus and arrow, UTF-8).
+std::string ProblemText(const zotal::AnsweredProblem& problem);
+
+// Sentences about one operation's answers for a teacher: the named procedure with the child's
+// own problems as evidence, or why nothing is named. Empty when the child typed no answer of
+// that operation.
+std::vector<std::string> WhatGoesWrong(const zotal::OperationDiagnosis& diagnosis,
+                                       zotal::Operation operation);
+
+// Per child "child: NAME", then one line "procedure: <id> (<n> of <m> wrong answers)" per
+// named procedure (subtraction first).
+std::string SummaryText(const std::vector<ChildReport>& reports);
+
+}  // namespace report

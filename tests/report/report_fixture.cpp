@@ -1,0 +1,48 @@
+#include "report_fixture.h"
+
+#include "history/answer_store.h"
+
+namespace report::testing {
+
+zotal::AnswerRecord Typed(const std::string& child, const std::string& program, int64_t session,
+                          int64_t time, const Answer& answer) {
+    zotal::AnswerRecord r;
+    r.time = time;
+    r.sessionStart = session;
+    r.program = program;
+    r.child = child;
+    r.level = 3;
+    r.mode = 'T';
+    r.top = answer.top;
+    r.bottom = answer.bottom;
+    r.third = answer.third;
+    r.result = program == "ZOSUBH" ? answer.top - answer.bottom
+                                   : answer.top + answer.bottom + answer.third;
+    r.answer = answer.typed;
+    r.marks = " | | ";
+    r.outcome = std::to_string(r.result) == answer.typed ? zotal::AnswerOutcome::Right
+                                                         : zotal::AnswerOutcome::Wrong;
+    r.seconds = 9;
+    return r;
+}
+
+std::vector<zotal::AnswerRecord> SmallerFromLargerChild(const std::string& child, int64_t session) {
+    const std::vector<Answer> answers{{52, 17, "45"}, {64, 23, "41"}, {61, 25, "44"},
+                                      {85, 47, "42"}, {77, 35, "42"}, {92, 56, "44"}};
+    std::vector<zotal::AnswerRecord> records;
+    int64_t time = session;
+    for (const Answer& a : answers) {
+        records.push_back(Typed(child, "ZOSUBH", session, time += 20, a));
+    }
+    return records;
+}
+
+void WriteHistory(const std::filesystem::path& folder, const std::string& machine,
+                  const std::vector<zotal::AnswerRecord>& records) {
+    history::AnswerStore store(folder, machine);
+    for (const zotal::AnswerRecord& r : records) {
+        store.Add(r);
+    }
+}
+
+}  // namespace report::testing

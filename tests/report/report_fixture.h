@@ -1,0 +1,33 @@
+#pragma once
+
+// Records as the programs write them, for the report's tests.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/answer_record.h"
+
+namespace report::testing {
+
+struct Answer {
+    int top = 0;
+    int bottom = 0;
+    std::string typed;
+    int third = 0;
+};
+
+// A record of `program` for `child` in the session opened at `session`; Right or Wrong from the
+// answer typed.
+zotal::AnswerRecord Typed(const std::string& child, const std::string& program, int64_t session,
+                          int64_t time, const Answer& answer);
+
+// The child: ZOSUBH level 3, 45, 44, 42, 44 to 52 - 17, 61 - 25, 85 - 47, 92 - 56, with
+// right answers around them.
+std::vector<zotal::AnswerRecord> SmallerFromLargerChild(const std::string& child, int64_t session);
+
+// Writes the records into `folder` as the programs do, one machine's file.
+void WriteHistory(const std::filesystem::path& folder, const std::string& machine,
+                  const std::vector<zotal::AnswerRecord>& records);
+
+}  // namespace report::testing

@@ -1,0 +1,190 @@
+#include "report/report_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <memory>
+
+#include "history/history_reader.h"
+#include "kit/modal_dialog.h"
+#include "kit/temp_folder.h"
+#include "report/report_document.h"
+#include "report/session_chart.h"
+#include "report_fixture.h"
+
+namespace {
+
+using report::testing::Typed;
+
+class ReportWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto ann = report::testing::SmallerFromLargerChild("Ann", 1000);
+        auto later = report::testing::SmallerFromLargerChild("Ann", 90000);
+        ann.insert(ann.end(), later.begin(), later.end());
+        report::testing::WriteHistory(folder.path(), "pc-a", ann);
+        report::testing::WriteHistory(folder.path(), "pc-b",
+                                      {Typed("Ben", "ZOADDH", 500, 510, {48, 27, "75"})});
+    }
+
+    QStringList Children(const report::ReportWindow& window) const {
+        const auto* list = window.findChild<QListWidget*>(QStringLiteral("children"));
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i) {
+            names << list->item(i)->text();
+        }
+        return names;
+    }
+
+    void Select(report::ReportWindow& window, const QString& name) {
+        auto* list = window.findChild<QListWidget*>(QStringLiteral("children"));
+        const auto found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        list->setCurrentItem(found[0]);
+    }
+
+    // Answers the confirmation with `button`.
+    void Remove(report::ReportWindow& window, QMessageBox::StandardButton button) {
+        const bool asked =
+            zotal::testing::WithModal([&] { window.RemoveSelectedChild(); },
+                                      [button](QWidget& modal) {
+                                          auto* box = qobject_cast<QMessageBox*>(&modal);
+                                          ASSERT_NE(box, nullptr);
+                                          EXPECT_TRUE(box->text().contains(QStringLiteral("Ann")));
+                                          box->button(button)->click();
+                                      });
+        EXPECT_TRUE(asked);
+    }
+
+    zotal::testing::TempFolder folder;
+};
+
+TEST_F(ReportWindowTest, ListsTheChildrenAndShowsTheChosenOnesReport) {
+    report::ReportWindow window({folder.path()});
+    window.show();
+    EXPECT_EQ(Children(window), (QStringList{QStringLiteral("Ann"), QStringLiteral("Ben")}));
+
+    Select(window, QStringLiteral("Ann"));
+    const auto* details = window.findChild<QTextBrowser*>(QStringLiteral("details"));
+    const QString text = details->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("What goes wrong"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "Takes the smaller digit from the larger in each column instead of borrowing: 8 of 8 "
+        "wrong answers")))
+        << text.toStdString();
+
+    // Two sessions: two categories, each with its right and wrong answers.
+    const auto* view = window.findChild<QChartView*>(QStringLiteral("sessionChart"));
+    const auto axes = view->chart()->axes(Qt::Horizontal);
+    ASSERT_EQ(axes.size(), 1);
+    EXPECT_EQ(qobject_cast<QBarCategoryAxis*>(axes[0])->count(), 2);
+    const auto series = view->chart()->series();
+    ASSERT_EQ(series.size(), 2);
+    const auto* bars = qobject_cast<QBarSeries*>(series[0]);
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->barSets()[0]->at(0), 2);  // right
+    EXPECT_EQ(bars->barSets()[1]->at(0), 4);  // wrong
+
+    Select(window, QStringLiteral("Ben"));
+    EXPECT_TRUE(details->toPlainText().contains(QStringLiteral("ZOADDH")));
+    EXPECT_FALSE(details->toPlainText().contains(QStringLiteral("smaller")));
+}
+
+TEST_F(ReportWindowTest, RemovesAChildsRecordsOnlyWhenTheTeacherConfirms) {
+    report::ReportWindow window({folder.path()});
+    window.show();
+    Select(window, QStringLiteral("Ann"));
+
+    Remove(window, QMessageBox::No);
+    EXPECT_EQ(Children(window), (QStringList{QStringLiteral("Ann"), QStringLiteral("Ben")}));
+    EXPECT_EQ(history::ReadHistory(folder.path()).records.size(), 13u);
+
+    Remove(window, QMessageBox::Yes);
+    EXPECT_EQ(Children(window), QStringList{QStringLiteral("Ben")});
+    const auto left = history::ReadHistory(folder.path()).records;
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].child, "Ben");
+}
+
+TEST_F(ReportWindowTest, ReadsSeveralFoldersTogether) {
+    zotal::testing::TempFolder other;
+    report::testing::WriteHistory(other.path(), "pc-c",
+                                  {Typed("Cy", "ZOSUBH", 700, 710, {52, 17, "35"})});
+    report::ReportWindow window({folder.path()});
+    window.SetFolders({folder.path(), other.path()});
+    EXPECT_EQ(Children(window),
+              (QStringList{QStringLiteral("Ann"), QStringLiteral("Ben"), QStringLiteral("Cy")}));
+    window.SetFolders({other.path()});
+    EXPECT_EQ(Children(window), QStringList{QStringLiteral("Cy")});
+}
+
+TEST_F(ReportWindowTest, AnEmptyFolderSaysSoAndOffersNothingToRemove) {
+    zotal::testing::TempFolder empty;
+    report::ReportWindow window({empty.path()});
+    EXPECT_TRUE(Children(window).isEmpty());
+    const auto* details = window.findChild<QTextBrowser*>(QStringLiteral("details"));
+    EXPECT_TRUE(details->toPlainText().contains(QStringLiteral("No answers recorded")));
+    EXPECT_FALSE(zotal::testing::WithModal([&] { window.RemoveSelectedChild(); }));
+}
+
+TEST_F(ReportWindowTest, TheWholeReportGoesToPdfOneChildAPage) {
+    report::ReportWindow window({folder.path()});
+    QTextDocument document;
+    report::BuildReportDocument(document, window.Reports(), window.Folders());
+    const QString text = document.toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ann"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ben")));
+    EXPECT_TRUE(text.contains(QStringLiteral("(smaller-from-larger)")));
+
+    const QString pdf = QString::fromStdString((folder.path() / "report.pdf").string());
+    ASSERT_TRUE(window.SavePdf(pdf));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 2)
+        << "a title page and one page a child";
+
+    EXPECT_FALSE(window.SavePdf(
+        QString::fromStdString((folder.path() / "no such folder" / "report.pdf").string())));
+}
+
+}  // namespace
+
+namespace {
+
+QStringList Categories(const report::ChildReport& child) {
+    const std::unique_ptr<QChart> chart(report::NewSessionChart(child));
+    return qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).at(0))->categories();
+}
+
+TEST(SessionChart, ShowsTheLatestSessionsEachUnderItsOwnLabel) {
+    report::ChildReport child;
+    for (int i = 0; i < report::ChartSessions + 5; ++i) {
+        child.sessions.push_back(
+            {.start = 1'800'000'000 + 3600 * i, .program = "ZOSUBH", .right = i});
+    }
+    QStringList labels = Categories(child);
+    ASSERT_EQ(labels.size(), report::ChartSessions);
+    EXPECT_EQ(labels.front(), report::SessionTime(child.sessions[5].start));
+    EXPECT_EQ(labels.back(), report::SessionTime(child.sessions.back().start));
+
+    // Both programs opened in one minute: two bars, two labels.
+    child.sessions = {{.start = 1'800'000'000, .program = "ZOADDH"},
+                      {.start = 1'800'000'000, .program = "ZOSUBH"}};
+    labels = Categories(child);
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_NE(labels[0], labels[1]);
+}
+
+}  // namespace
