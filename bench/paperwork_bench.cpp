@@ -9,9 +9,9 @@
 #include <fstream>
 #include <memory>
 
+#include "bench_app.h"
 #include "core/engine.h"
 #include "paperwork/print_worksheet.h"
-#include "platform/application.h"
 #include "platform/gwindow.h"
 #include "platform/message_box.h"
 #include "zoaddh_resources.h"
@@ -62,13 +62,7 @@ int main(int argc, char** argv) {
     qunsetenv("LPDEST");
 
     QApplication app(argc, argv);
-    class BenchApp final : public platform::TApplication {
-      public:
-        BenchApp() : TApplication("bench") {}
-
-      protected:
-        void InitMainWindow() override {}
-    } kit;
+    const bench::BenchApp kit;
     programs::RegisterZosubhResources();
     programs::RegisterZoaddhResources();
     platform::SetMessageBoxHandler([](const QString&, const QString&) {});

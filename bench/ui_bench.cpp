@@ -13,8 +13,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "bench_app.h"
 #include "core/engine.h"
-#include "platform/application.h"
 #include "ui/place_value.h"
 #include "ui/tutor_window.h"
 #include "zosubh_resources.h"
@@ -214,14 +214,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    // The kit keeps what it renders once in the application object, as in the programs.
-    class BenchApp final : public platform::TApplication {
-      public:
-        BenchApp() : TApplication("bench") {}
-
-      protected:
-        void InitMainWindow() override {}
-    } kit;
+    const bench::BenchApp kit;
     programs::RegisterZosubhResources();
     benchmark::Initialize(&argc, argv);
     tutorial = std::make_unique<FullWindow>('T');

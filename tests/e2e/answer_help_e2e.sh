@@ -10,8 +10,6 @@ source "$(dirname "$0")/x_session.sh"
 x_session_start
 shots=$(mktemp -d)
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
 # The answer row (50, 228) to (290, 322) of the 640 x 480 stage, as screen pixels of the
 # window, which the stage fills centred and scaled alike in both directions.
 answer_row_geometry() {

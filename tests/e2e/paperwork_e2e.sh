@@ -9,14 +9,6 @@ root=$2
 source "$(dirname "$0")/x_session.sh"
 x_session_start
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-eventually() {
-  for _ in $(seq 1 50); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
 no_window() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
 # Never a printer of this machine: the print client's server is a socket nobody listens on.

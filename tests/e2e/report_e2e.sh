@@ -11,15 +11,6 @@ root=$2
 source "$(dirname "$0")/x_session.sh"
 x_session_start
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-eventually() {
-  for _ in $(seq 1 "${LOOKS:-50}"); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
-no_work_window() { ! xdotool search --onlyvisible --name '<- Tutorial ->' >/dev/null 2>&1; }
 # Pure magenta is drawn only for the right answer shown after a wrong one.
 magenta_pixels() {
   import -window root "$shot"

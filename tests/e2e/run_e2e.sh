@@ -8,19 +8,8 @@ root=$2
 source "$(dirname "$0")/x_session.sh"
 x_session_start
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Polls a condition (a command) for up to 10 s; a loaded machine may be slow to answer a key.
-eventually() {
-  for _ in $(seq 1 50); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
 other_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" != "$1" ]; }
 record_is() { [ "$(dd if="$1" bs=1 skip="$2" count=14 status=none)" = "$3" ]; }
-no_work_window() { ! xdotool search --onlyvisible --name '<- Tutorial ->' >/dev/null 2>&1; }
 
 check_program() {
   local program=$1 title=$2 level=$3 offset=$4

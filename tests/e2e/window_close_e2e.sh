@@ -8,16 +8,6 @@ root=$2
 source "$(dirname "$0")/x_session.sh"
 x_session_start
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-# Polls a condition (a command) for up to 10 s, or as many fifths of a second as LOOKS says.
-eventually() {
-  for _ in $(seq 1 "${LOOKS:-50}"); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
-no_work_window() { ! xdotool search --onlyvisible --name '<- Tutorial ->' >/dev/null 2>&1; }
 alive() { kill -0 "$1" 2>/dev/null; }
 # Pure magenta is drawn only for the right answer shown after a wrong one (magenta on yellow).
 magenta_pixels() {

@@ -1,4 +1,5 @@
-# Sourced: starts Xvfb with openbox on a free display and stops both on exit.
+# Sourced: starts Xvfb with openbox on a free display and stops both on exit, and gives the
+# helpers the end-to-end scripts share.
 # Sets DISPLAY. Screen size from ZOTAL_SCREEN (default 1280x1024).
 x_session_start() {
   local screen=${ZOTAL_SCREEN:-1280x1024}
@@ -37,3 +38,18 @@ wait_window() {
   done
   return 1
 }
+
+# What every end-to-end script says and waits with.
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Polls a condition (a command) every fifth of a second, 50 times or as many as LOOKS says: a
+# loaded machine may be slow to answer a key.
+eventually() {
+  for _ in $(seq 1 "${LOOKS:-50}"); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+no_work_window() { ! xdotool search --onlyvisible --name '<- Tutorial ->' >/dev/null 2>&1; }
