@@ -6,16 +6,9 @@
 #include <string>
 
 #include "core/engine.h"
+#include "fuzz_check.h"
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-}  // namespace
+using zotal::fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace zotal;

@@ -6,14 +6,11 @@
 #include <string>
 
 #include "core/engine.h"
+#include "fuzz_check.h"
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using zotal::fuzz::Check;
 
 void Drill(zotal::Program& program, const uint8_t* keys, std::size_t count) {
     using namespace zotal;

@@ -78,7 +78,7 @@ AnswerStore::AnswerStore(std::filesystem::path folder, std::string machine)
 AnswerStore::~AnswerStore() {
     Flush();
     if (db_ != nullptr) {
-        sqlite3_close(db_);
+        sqlite3_close_v2(db_);
     }
 }
 
@@ -111,7 +111,7 @@ bool AnswerStore::Open() {
         sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (opened != SQLITE_OK) {
         const std::string why = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(opened);
-        sqlite3_close(db);
+        sqlite3_close_v2(db);
         GiveUp(why);
         return false;
     }
@@ -127,7 +127,7 @@ bool AnswerStore::Open() {
         if (step == SQLITE_ROW) {
             version = sqlite3_column_int(query.get(), 0);
         } else if (IsBusy(step)) {
-            sqlite3_close(db_);
+            sqlite3_close_v2(db_);
             db_ = nullptr;
             return false;
         } else {
@@ -144,7 +144,7 @@ bool AnswerStore::Open() {
         const int made = sqlite3_exec(db_, CreateSchema, nullptr, nullptr, nullptr);
         if (made != SQLITE_OK) {
             if (IsBusy(made)) {
-                sqlite3_close(db_);
+                sqlite3_close_v2(db_);
                 db_ = nullptr;
                 return false;
             }
@@ -195,7 +195,7 @@ void AnswerStore::GiveUp(const std::string& why) {
     broken_ = true;
     waiting_.clear();
     if (db_ != nullptr) {
-        sqlite3_close(db_);
+        sqlite3_close_v2(db_);
         db_ = nullptr;
     }
 }

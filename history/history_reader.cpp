@@ -35,7 +35,7 @@ std::vector<std::filesystem::path> HistoryFiles(const std::filesystem::path& fol
 Database Open(const std::filesystem::path& file, int flags) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
-    Database database(db, sqlite3_close);
+    Database database(db, sqlite3_close_v2);
     if (database) {
         sqlite3_busy_timeout(db, 1000);  // a drill writing meanwhile is done in milliseconds
     }
