@@ -10,11 +10,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>  // sysconf
 #include <QApplication>
+#include <fstream>
 #include <memory>
 
 #include "bench_app.h"
 #include "core/engine.h"
+#include "ui/commands.h"
 #include "ui/place_value.h"
 #include "ui/tutor_window.h"
 #include "zosubh_resources.h"
@@ -206,6 +209,44 @@ BENCHMARK_CAPTURE(AnswerHelp, AdditionLevel6, false)
     ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly();
+
+// A long session: digit keys on one open window, as a child types for an hour. What the window
+// keeps to paint again must not grow with them: resident memory after 20,000 keys against after
+// 1,000, and a full repaint (the whole record drawn again, as an expose does) after them.
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void LongSession(benchmark::State& state) {
+    FullWindow full('T');
+    ui::TTutorWindow& w = full.Window();
+    Erase(w);
+    const auto type = [&w](int keys) {
+        for (int i = 0; i < keys; ++i) {
+            w.OnCommand(ui::commands::DigitCommand(i % 10));
+            if (i % 100 == 0) {
+                w.Flush();
+            }
+        }
+        w.Flush();
+    };
+    type(1000);
+    const long after1000 = ResidentKilobytes();
+    type(19000);
+    const long after20000 = ResidentKilobytes();
+    for (auto _ : state) {
+        w.SetBackground(w.Background());  // the backing goes: everything is painted anew
+        w.Flush();
+    }
+    state.counters["rss_growth_kb"] = static_cast<double>(after20000 - after1000);
+    state.counters["kept_draws"] = static_cast<double>(w.PaintRecord().size());
+    Report(state, w);
+}
+BENCHMARK(LongSession)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
 }  // namespace
 
