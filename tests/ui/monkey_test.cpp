@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QWindow>
 #include <cstdlib>
@@ -123,8 +124,10 @@ class MonkeyRun {
 
     void Log(const std::string& event) {
         std::ostringstream line;
+        const zotal::DrillState& d = Program().drill;
         line << count_ << ' ' << event << " [mode " << Program().settings.Mode << " level "
-             << Program().settings.Level << ']';
+             << Program().settings.Level << ", right " << d.RightCount << " wrong " << d.WrongCount
+             << " remaining " << d.Remaining << " current " << d.Current << ']';
         if (trace_) {
             std::cerr << "monkey: " << line.str() << std::endl;
         }
@@ -232,7 +235,13 @@ class MonkeyRun {
     }
 
     void WorkEvent(ui::TTutorWindow& window, int roll, EventEffects& effects) {
-        if (roll < 20) {
+        if (streak_ == 0 && Chance(4)) {
+            StartStreak();
+        }
+        if (streak_ > 0) {
+            --streak_;
+            AnswerRight(window);
+        } else if (roll < 20) {
             AnswerRight(window);
         } else if (roll < 52) {
             KeyOfTable(window, effects);
@@ -253,6 +262,18 @@ class MonkeyRun {
             Log("title menu " + std::to_string(id) + " under the work window");
             Modal([&] { title_->Command(id); }, effects);
         }
+    }
+
+    // Right answers one after the other to the end of a small set and one past it, so sets
+    // get finished (and a solved problem may be checked again).
+    void StartStreak() {
+        const zotal::Program& program = Program();
+        const int remaining = program.settings.Mode == 'P' ? 12 : program.drill.Remaining;
+        if (remaining > 30) {
+            return;
+        }
+        streak_ = program.settings.Mode == 'S' ? 10 : remaining + 2;
+        Log("streak of " + std::to_string(streak_));
     }
 
     // The right answer, so sets advance: typed in the direction in force, or the right choice.
@@ -388,6 +409,14 @@ class MonkeyRun {
                 choices << ' ' << id;
             }
         };
+        if (auto* name = modal.findChild<QLineEdit*>(platform::ControlName(cmd::NameEdit));
+            name != nullptr && Chance(30)) {
+            name->clear();
+            const std::string typed(static_cast<std::size_t>(Pick(24)),
+                                    static_cast<char>('a' + Pick(26)));
+            QTest::keyClicks(name, QString::fromStdString(typed));
+            choices << " name \"" << typed << '"';
+        }
         click(cmd::FirstLevel + Pick(7));
         click(modes[static_cast<std::size_t>(Pick(4))]);
         for (int id : switches) {
@@ -408,7 +437,6 @@ class MonkeyRun {
         } else {
             Log("  options:" + choices.str() + " Escape");
         }
-        (void)modal;
     }
 
     template <typename Find>
@@ -507,6 +535,7 @@ class MonkeyRun {
     bool restarted_ = false;
     bool trace_ = false;
     long turns_ = 0;
+    int streak_ = 0;  // right answers still to give in a row
 };
 
 struct MonkeyCase {
