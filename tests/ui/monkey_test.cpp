@@ -192,7 +192,9 @@ class MonkeyRun {
         w_->f.app->Start();
         w_->title = qobject_cast<ui::TMainWindow*>(w_->f.app->MainWindow());
         restarted_ = true;
-        TakeBaseline();
+        // The files carry over unchanged, so the event that ended the program is still checked
+        // against the bytes from before it.
+        title_ = w_->title;
     }
 
     void Step(EventEffects& effects) {
