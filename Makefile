@@ -6,7 +6,7 @@ BUILD_TYPE ?= RelWithDebInfo
 # default is off).
 WERROR ?= ON
 
-.PHONY: run test setup build build-sanitize bench package fuzz clean
+.PHONY: run test setup build build-sanitize bench package fuzz soak clean
 
 setup:
 	@bash scripts/setup
@@ -42,6 +42,14 @@ fuzz: setup
 		-DZOTAL_WERROR=$(WERROR) >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 	@bash fuzz/run build-fuzz $(FUZZ_SECONDS)
+
+# The random window run at length: SOAK_EVENTS per program and mode, on SOAK_SEED (a new one
+# each time unless given; a failure prints it for the replay).
+SOAK_EVENTS ?= 10000
+SOAK_SEED ?= $(shell date +%s)
+soak: build
+	@cd build/bin && QT_QPA_PLATFORM=offscreen ZOTAL_MONKEY_EVENTS=$(SOAK_EVENTS) \
+		ZOTAL_MONKEY_SEED=$(SOAK_SEED) ./ui_tests --gtest_filter='*/Monkey.*'
 
 bench: build
 	@bash bench/run
