@@ -40,12 +40,8 @@ check_help() {
   : > "$folder/$file"
   for _ in $(seq 1 12); do printf '%-15s' "$record" >> "$folder/$file"; done
 
-  (cd "$folder" && exec "$bin/$program") &
-  local pid=$!
-  local title
-  title=$(wait_window '^ZOTAL') || fail "$program: no title window"
-  xdotool windowactivate --sync "$title" >/dev/null 2>&1 || true
-  sleep 0.3
+  start_program "$bin/$program" "$folder"
+  activate "$TITLE"
   xdotool key c  # Paperwork Correct
   local work
   work=$(wait_window 'Level') || fail "$program: no work window on c"
@@ -56,7 +52,7 @@ check_help() {
   xdotool key a
   local start end shown=0
   start=$(date +%s.%N)
-  for i in $(seq 1 400); do
+  for _ in $(seq 1 400); do
     shoot "$row" "$shots/now.png"
     if awk -v m="$(magenta_share "$shots/now.png")" 'BEGIN { exit !(m > 0.02) }'; then
       shown=1
@@ -85,8 +81,8 @@ check_help() {
     fail "$program: the help's last entry differs from the typed answer in $differ pixels" \
       "(pictures in $shots)"
 
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  kill "$PID"
+  wait "$PID" 2>/dev/null || true
   rm -rf "$folder"
   rm -f "$shots"/*.png
   echo "ok: $program"

@@ -74,12 +74,8 @@ check_program() {
   local blank
   blank=$(printf '%180s' '')
 
-  (cd "$folder" && exec "$bin/$program") &
-  local pid=$!
-  local title
-  title=$(wait_window "^ZOTAL") || fail "$program: no title window"
-  xdotool windowactivate --sync "$title" >/dev/null 2>&1 || true
-  sleep 0.3
+  start_program "$bin/$program" "$folder"
+  activate "$TITLE"
 
   # Print: the problem file and the page, then one message box ("Print") saying where.
   xdotool key p
@@ -94,12 +90,11 @@ check_program() {
 
   # Correct: twelve right answers. The break after the tenth ends on a mouse move; keys typed
   # meanwhile wait for it.
-  xdotool windowactivate --sync "$title" >/dev/null 2>&1 || true
+  activate "$TITLE"
   xdotool key c
   local work
   work=$(wait_window '<- Tutorial ->') || fail "$program: no work window on c"
-  xdotool windowactivate --sync "$work" >/dev/null 2>&1 || true
-  sleep 0.3
+  activate "$work"
   local r
   for r in $(seq 0 11); do
     # shellcheck disable=SC2046
@@ -115,12 +110,7 @@ check_program() {
   xdotool key Return
   eventually no_window '<- Tutorial ->' || fail "$program: work window still open after completion"
 
-  xdotool windowactivate --sync "$title" >/dev/null 2>&1 || true
-  xdotool key q
-  timeout 10 tail --pid="$pid" -f /dev/null || fail "$program: still running after q"
-  local status=0
-  wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || fail "$program: exit status $status"
+  quit_program "$program"
   rm -rf "$folder"
   echo "ok: $program"
 }

@@ -32,19 +32,16 @@ for p in '52 17' '61 25' '85 47' '92 56' '73 28' '64 39' '81 46' '50 24' '43 18'
   printf '%4d%4d  %4d ' "$1" "$2" $(($1 - $2))
 done >"$folder/subprob.\$\$\$"
 
-(cd "$folder" && exec "$bin/zosubh") &
-pid=$!
-title=$(wait_window '^ZOTAL') || fail "no title window"
+start_program "$bin/zosubh" "$folder"
 xdotool mousemove 0 0
 
 correct_worksheet() {
-  xdotool windowactivate --sync "$title" >/dev/null 2>&1 || true
-  sleep 0.3
+  activate "$TITLE"
   xdotool key c
   local work
   work=$(wait_window '<- Tutorial ->') || fail "no work window on c"
-  xdotool windowactivate --sync "$work" >/dev/null 2>&1 || true
-  sleep 0.5
+  activate "$work"
+  sleep 0.2
 }
 
 # Level 3 fills the entry from the right: a child types the ones first.
@@ -84,10 +81,7 @@ for a in 35 36 38 36 45 25; do
 done
 leave
 
-xdotool windowactivate --sync "$title" >/dev/null 2>&1 || true
-xdotool key q
-timeout 10 tail --pid="$pid" -f /dev/null || fail "zosubh still running after q"
-wait "$pid" || fail "zosubh exit status $?"
+quit_program zosubh
 
 ls "$folder"/zotal-history-*.sqlite >/dev/null 2>&1 || fail "no history file in $folder"
 summary=$(env -u DISPLAY "$bin/zotal-report" --summary "$folder") || fail "zotal-report --summary"
@@ -100,7 +94,7 @@ grep -q borrow-no-decrement <<<"$summary" && fail "borrow-no-decrement named"
 "$bin/zotal-report" "$folder" >/dev/null 2>&1 &
 report=$!
 window=$(wait_window '^Zotal report') || fail "no report window"
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+activate "$window"
 xdotool windowsize --sync "$window" 1180 900 >/dev/null 2>&1 || true
 sleep 1.5
 import -window "$window" "$shot"

@@ -19,18 +19,14 @@ check_program() {
   # Store the level in this program's record (bytes 6-7 of the record).
   printf '%2d' "$level" | dd of="$folder/zotal.\$\$\$" bs=1 seek=$((offset + 6)) conv=notrunc status=none
 
-  (cd "$folder" && exec "$bin/$program") &
-  local pid=$!
-  local window
-  window=$(wait_window "^ZOTAL") || fail "$program: no title window"
+  start_program "$bin/$program" "$folder"
   local name
-  name=$(xdotool getwindowname "$window")
+  name=$(xdotool getwindowname "$TITLE")
   [ "$name" = "$title" ] || fail "$program: caption '$name', expected '$title'"
 
-  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-  sleep 0.3
+  activate "$TITLE"
   xdotool key o
-  eventually other_window_active "$window" || fail "$program: no options dialog on o"
+  eventually other_window_active "$TITLE" || fail "$program: no options dialog on o"
   sleep 0.3
   # The name edit has the focus: type a name, Tab to SAVE, Enter presses it.
   xdotool type --delay 50 Zed
@@ -44,7 +40,7 @@ check_program() {
   # The work window: Enter opens it, a digit and Enter answer, e leaves. A second e covers a
   # wrong answer, after which the first e only brings the next problem; in the title window e
   # means nothing.
-  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  activate "$TITLE"
   xdotool key Return
   wait_window '<- Tutorial ->' >/dev/null || fail "$program: no work window on Enter"
   xdotool key 3 Return
@@ -55,12 +51,7 @@ check_program() {
   for _ in 1 2 3 4; do eventually no_work_window && break; done
   no_work_window || fail "$program: work window still open after e"
 
-  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-  xdotool key q
-  local status=0
-  timeout 10 tail --pid="$pid" -f /dev/null || fail "$program: still running after q"
-  wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || fail "$program: exit status $status"
+  quit_program "$program"
   rm -rf "$folder"
   echo "ok: $program"
 }

@@ -28,32 +28,11 @@ write_worksheet() {
   fi
 }
 
-start_program() {
-  local program=$1 folder=$2
-  (cd "$folder" && exec "$bin/$program") &
-  PID=$!
-  TITLE=$(wait_window "^ZOTAL") || fail "$program: no title window"
-  xdotool mousemove 0 0
-  xdotool windowactivate --sync "$TITLE" >/dev/null 2>&1 || true
-  sleep 0.3
-}
-
 open_correction() {
-  xdotool windowactivate --sync "$TITLE" >/dev/null 2>&1 || true
+  activate "$TITLE"
   xdotool key c
   WORK=$(wait_window '<- Tutorial ->') || fail "$1: no work window on c"
-  xdotool windowactivate --sync "$WORK" >/dev/null 2>&1 || true
-  sleep 0.3
-}
-
-quit_program() {
-  local program=$1
-  xdotool windowactivate --sync "$TITLE" >/dev/null 2>&1 || true
-  xdotool key q
-  timeout 10 tail --pid="$PID" -f /dev/null || fail "$program: still running after q"
-  local status=0
-  wait "$PID" || status=$?
-  [ "$status" -eq 0 ] || fail "$program: exit status $status"
+  activate "$WORK"
 }
 
 check_program() {
@@ -63,7 +42,8 @@ check_program() {
   shot="$folder/shot.png"
   bash "$root/scripts/prepare-data" "$folder"
   write_worksheet "$program" "$folder"
-  start_program "$program" "$folder"
+  start_program "$bin/$program" "$folder"
+  xdotool mousemove 0 0
 
   # Ten right answers (the entry fills from the right at level 0): the break starts. Alt+F4
   # while it plays.

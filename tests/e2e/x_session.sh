@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced: starts Xvfb with openbox on a free display and stops both on exit, and gives the
 # helpers the end-to-end scripts share.
 # Sets DISPLAY. Screen size from ZOTAL_SCREEN (default 1280x1024).
@@ -53,3 +54,27 @@ eventually() {
 }
 
 no_work_window() { ! xdotool search --onlyvisible --name '<- Tutorial ->' >/dev/null 2>&1; }
+
+# Starts program $1 (its path) in folder $2 and waits for its title window: sets PID and TITLE.
+start_program() {
+  local binary=$1 folder=$2
+  (cd "$folder" && exec "$binary") &
+  PID=$!
+  TITLE=$(wait_window '^ZOTAL') || fail "$(basename "$binary"): no title window"
+}
+
+# Gives window $1 the keyboard and lets the window manager settle.
+activate() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  sleep 0.3
+}
+
+# q in the title window: program $1 must end within 10 s, with status 0.
+quit_program() {
+  activate "$TITLE"
+  xdotool key q
+  timeout 10 tail --pid="$PID" -f /dev/null || fail "$1: still running after q"
+  local status=0
+  wait "$PID" || status=$?
+  [ "$status" -eq 0 ] || fail "$1: exit status $status"
+}
