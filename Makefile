@@ -43,13 +43,12 @@ fuzz: setup
 	@cmake --build build-fuzz -j $(JOBS)
 	@bash fuzz/run build-fuzz $(FUZZ_SECONDS)
 
-# The random window run at length: SOAK_EVENTS per program and mode, on SOAK_SEED (a new one
-# each time unless given; a failure prints it for the replay).
+# The random window run at length, under the sanitizers: SOAK_EVENTS per program and mode, on
+# SOAK_SEED (a new one each time unless given; a failure prints it for the replay).
 SOAK_EVENTS ?= 10000
 SOAK_SEED ?= $(shell date +%s)
-soak: build
-	@cd build/bin && QT_QPA_PLATFORM=offscreen ZOTAL_MONKEY_EVENTS=$(SOAK_EVENTS) \
-		ZOTAL_MONKEY_SEED=$(SOAK_SEED) ./ui_tests --gtest_filter='*/Monkey.*'
+soak: build-sanitize
+	@bash scripts/soak build-sanitize/bin/ui_tests $(SOAK_EVENTS) $(SOAK_SEED) $(JOBS)
 
 bench: build
 	@bash bench/run
