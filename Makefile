@@ -6,29 +6,46 @@ BUILD_TYPE ?= RelWithDebInfo
 # default is off).
 WERROR ?= ON
 
-.PHONY: run test setup build build-sanitize bench package fuzz soak clean
+# The end-to-end tests mostly wait (for helps, breaks and windows), each on its own X display:
+# they run side by side, more of them than there are cores.
+E2E_JOBS ?= 6
+
+.PHONY: run test setup build build-sanitize bench package fuzz soak clean format format-check
 
 setup:
 	@bash scripts/setup
 
+# configure <folder> <options...>: quiet when it works, the whole output when it does not.
+configure = out=$$(cmake -S . -B $(1) -G Ninja $(2) 2>&1) || { printf '%s\n' "$$out"; exit 1; }
+
+# The programs, the report and what the end-to-end and package tests run; the in-process suites
+# run in the sanitizer build alone.
 build: setup
-	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZOTAL_WERROR=$(WERROR) >/dev/null
+	@$(call configure,build,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZOTAL_WERROR=$(WERROR) \
+		-DZOTAL_UNIT_TESTS=OFF -DZOTAL_SYSTEM_TESTS=ON -DZOTAL_BUILD_BENCH=OFF)
 	@cmake --build build -j $(JOBS)
 
-# The engine, kit and window tests again, under AddressSanitizer and UndefinedBehaviorSanitizer
-# (the end-to-end test runs the real programs once, in the plain build).
+# The engine, history, kit, window, report and paperwork suites under AddressSanitizer and
+# UndefinedBehaviorSanitizer; line tables are enough for their reports and quicker to build.
 build-sanitize: setup
-	@cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-		-DZOTAL_SANITIZE=ON -DZOTAL_BUILD_BENCH=OFF -DZOTAL_WERROR=$(WERROR) >/dev/null
+	@$(call configure,build-sanitize,-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+		-DZOTAL_SANITIZE=ON -DZOTAL_WERROR=$(WERROR) -DZOTAL_UNIT_TESTS=ON -DZOTAL_BUILD_BENCH=OFF)
 	@cmake --build build-sanitize -j $(JOBS)
 
 run: build
 	@bash scripts/run-program $(PROGRAM)
 
-# Sanitizer run first, so the output closes on the full suite's CTest summary.
-test: build build-sanitize
+# Formatting first, then the sanitizer run, so the output closes on the end-to-end summary.
+test: format-check build build-sanitize
 	@cd build-sanitize && ctest --output-on-failure -j $(JOBS)
-	@cd build && ctest --output-on-failure -j $(JOBS)
+	@cd build && ctest --output-on-failure -j $(E2E_JOBS)
+
+# Our sources against the committed .clang-format (Debian's clang-format).
+format-check: setup
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
+format: setup
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 # The Debian package zotal, in build/.
 package: build
@@ -37,9 +54,9 @@ package: build
 # Each file reader fuzzed for FUZZ_SECONDS (libFuzzer, clang), on a copy of fuzz/corpus.
 FUZZ_SECONDS ?= 60
 fuzz: setup
-	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	@$(call configure,build-fuzz,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DZOTAL_CORE_ONLY=ON -DZOTAL_FUZZ=ON -DZOTAL_BUILD_TESTS=OFF -DZOTAL_BUILD_BENCH=OFF \
-		-DZOTAL_WERROR=$(WERROR) >/dev/null
+		-DZOTAL_WERROR=$(WERROR))
 	@cmake --build build-fuzz -j $(JOBS)
 	@bash fuzz/run build-fuzz $(FUZZ_SECONDS)
 
@@ -50,7 +67,10 @@ SOAK_SEED ?= $(shell date +%s)
 soak: build-sanitize
 	@bash scripts/soak build-sanitize/bin/ui_tests $(SOAK_EVENTS) $(SOAK_SEED) $(JOBS)
 
-bench: build
+bench: setup
+	@$(call configure,build,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZOTAL_WERROR=$(WERROR) \
+		-DZOTAL_UNIT_TESTS=OFF -DZOTAL_SYSTEM_TESTS=ON -DZOTAL_BUILD_BENCH=ON)
+	@cmake --build build -j $(JOBS)
 	@bash bench/run
 
 clean:

@@ -110,7 +110,7 @@ TEST_F(AnswerEntryTest, ClearEmptiesEntryAndMarks) {
 TEST_F(AnswerEntryTest, OtherKeyCodesChangeNothing) {
     Show(Addition, 3, {58, 67, 0, 125});
     Press({5, M});
-    for (const int16_t code : {10, 97, 100, -1, 32767}) {
+    for (const int16_t code : std::initializer_list<int16_t>{10, 97, 100, -1, 32767}) {
         SCOPED_TRACE(code);
         Press({code});
         EXPECT_EQ(Entry(), "   5");
@@ -219,7 +219,7 @@ TEST_F(AnswerEntryTest, EmptyEntryIsRightForZero) {
 }
 
 TEST_F(AnswerEntryTest, EveryIntervalOfRightAnswersCallsABreak) {
-    for (const int16_t interval : {10, 3}) {
+    for (const int16_t interval : std::initializer_list<int16_t>{10, 3}) {
         SCOPED_TRACE(interval);
         Show(Addition, 1, {2, 3, 0, 5});
         program().settings.BreakInterval = interval;

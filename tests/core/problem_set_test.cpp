@@ -259,7 +259,7 @@ TEST(GenerateProblemSet, LeavesWhatLiesBeyondTheSetAsItWas) {
 
 // Whatever an earlier set left in the table, a 2-row set has no third addend.
 TEST(GenerateProblemSet, TwoRowAdditionHasNoThirdAddend) {
-    for (const int16_t level : {0, 1, 2, 3, 5}) {
+    for (const int16_t level : std::initializer_list<int16_t>{0, 1, 2, 3, 5}) {
         SCOPED_TRACE(level);
         Harness h(Addition);
         Program& program = h.program;

@@ -317,7 +317,7 @@ TEST(RestartCounters, ScoreStartsAfreshFromNow) {
 }
 
 TEST(WaitSeconds, ReturnsOnceTheClockHasAdvanced) {
-    for (const int16_t seconds : {0, 1, 5}) {
+    for (const int16_t seconds : std::initializer_list<int16_t>{0, 1, 5}) {
         SCOPED_TRACE(seconds);
         Harness h(Subtraction);
         int waits = 0;

@@ -86,7 +86,7 @@ TEST(LevelDialog, EveryControlStaysInsideItsFrameAtEverySize) {
             title->resize(size);
             QApplication::processEvents();
             RunOptions(f, [&](QWidget& dialog) {
-                const int fontSize = std::lround(12 * dialog.width() / 480.0);
+                const long fontSize = std::lround(12 * dialog.width() / 480.0);
                 auto* level = dialog.findChild<QWidget*>(platform::ControlName(cmd::LevelGroup));
                 auto* mode = dialog.findChild<QWidget*>(platform::ControlName(cmd::ModeGroup));
                 ASSERT_NE(level, nullptr);

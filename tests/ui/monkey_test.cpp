@@ -568,6 +568,6 @@ INSTANTIATE_TEST_SUITE_P(
                       MonkeyCase{"AdditionDrill", &zotal::Addition, 'D', 6},
                       MonkeyCase{"AdditionTest", &zotal::Addition, 'X', 7},
                       MonkeyCase{"AdditionStandardTest", &zotal::Addition, 'S', 8}),
-    [](const ::testing::TestParamInfo<MonkeyCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<MonkeyCase>& param) { return param.param.name; });
 
 }  // namespace

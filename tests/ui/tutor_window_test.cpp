@@ -452,9 +452,13 @@ TEST(WorkWindow, TimeAndScoreChangeOnlyWhenACommandRepaints) {
     WorkWindowFixture w(zotal::Subtraction, SettingsRecord("NNNNN", 'T', 3, ""));
     ASSERT_NE(w.Open(), nullptr);
     const std::size_t draws = w.window->DrawRecord().size();
+    // Time passes on the program's clock; the window has nothing that would notice it.
     w.f.now += 150;
-    QTest::qWait(50);
+    QApplication::processEvents();
     EXPECT_EQ(w.window->DrawRecord().size(), draws);
+    for (const QTimer* timer : w.window->findChildren<QTimer*>()) {
+        EXPECT_FALSE(timer->isActive()) << "a timer of the work window runs";
+    }
     w.Key('1');
     EXPECT_EQ(TextOf(w.DrawsOf(w.window->Objects().TimeLabel).back()), "Time:  2.50");
 }
