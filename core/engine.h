@@ -14,6 +14,8 @@
 #include "entry_direction.h"
 #include "help_use.h"
 #include "level_layout.h"
+#include "modes.h"
+#include "options.h"
 #include "problem_file.h"
 #include "problem_set.h"
 #include "program.h"
