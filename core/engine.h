@@ -29,3 +29,4 @@
 #include "variant.h"
 #include "work_command.h"
 #include "worksheet.h"
+#include "worksheet_correction.h"

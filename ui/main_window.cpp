@@ -1,8 +1,8 @@
 #include "main_window.h"
 
 #include "commands.h"
-#include "core/problem_file.h"
 #include "core/stored_mode.h"
+#include "core/worksheet_correction.h"
 #include "level_dialog.h"
 #include "paperwork/print_worksheet.h"
 #include "platform/help_engine.h"
@@ -103,9 +103,7 @@ void TMainWindow::CmPaperworkPrint() {
 }
 
 void TMainWindow::CmPaperworkCorrect() {
-    zotal::ReadProblemFile(context_.program);
-    context_.program.settings.Mode = 'P';
-    context_.program.drill.Current = 0;
+    zotal::StartWorksheetCorrection(context_.program);
     OpenTutorWindow(context_, *this);
 }
 
