@@ -95,8 +95,13 @@ TEST_F(ReportWindowTest, ListsTheChildrenAndShowsTheChosenOnesReport) {
     EXPECT_EQ(bars->barSets()[0]->at(0), 2);  // right
     EXPECT_EQ(bars->barSets()[1]->at(0), 4);  // wrong
 
+    // Levels as the programs name them.
+    EXPECT_TRUE(text.contains(QStringLiteral("11-99"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Tutorial")));
+
     Select(window, QStringLiteral("Ben"));
     EXPECT_TRUE(details->toPlainText().contains(QStringLiteral("ZOADDH")));
+    EXPECT_TRUE(details->toPlainText().contains(QStringLiteral("11-99, 2 Rows")));
     EXPECT_FALSE(details->toPlainText().contains(QStringLiteral("smaller")));
 }
 
