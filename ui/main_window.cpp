@@ -14,6 +14,7 @@ namespace {
 
 using platform::TPoint;
 
+// Where each publisher line stands and the height of its letters.
 struct PublisherPlace {
     int x;
     int y;
@@ -36,18 +37,13 @@ TMainWindow::TMainWindow(AppContext& context)
     titlePen.SetOpaque(false);
     titlePen.SetFont(platform::fonts::Sans);
     titlePen.SetStyle(platform::styles::Bold);
-    titlePen.SetSize(20);
 
+    // Each label keeps its own copy of the pen as it is when the label gets it.
     for (std::size_t k = 1; k <= 5; ++k) {
         const PublisherPlace& place = PublisherPlaces[k - 1];
         const std::string text = context.program.PublisherLines[k].substr(0, 99);
-        if (k == 2) {
-            titlePen.SetSize(15);
-        }
         auto* label = Make<platform::TLabel>(place.x, place.y, text);
-        if (k == 5) {
-            titlePen.SetSize(10);
-        }
+        titlePen.SetSize(place.height);
         label->SetTextPen(titlePen);
         AddGraphic(label);
     }

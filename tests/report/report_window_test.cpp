@@ -157,8 +157,8 @@ TEST_F(ReportWindowTest, TheWholeReportGoesToPdfOneChildAPage) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 2)
-        << "a title page and one page a child";
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 3)
+        << "a title page, then one page for each of the two children";
 
     EXPECT_FALSE(window.SavePdf(
         QString::fromStdString((folder.path() / "no such folder" / "report.pdf").string())));
