@@ -7,10 +7,7 @@
 
 namespace zotal {
 
-namespace {
-
-// Right answers count progressively: the square up to 8, then 20 a step up to 15, then 10.
-double Points(int16_t n) {
+int32_t Points(int16_t n) {
     if (n <= 8) {
         return static_cast<int16_t>(n * n);  // 16-bit: a negative n still scores its square
     }
@@ -19,8 +16,6 @@ double Points(int16_t n) {
     }
     return 10 * (n - 15) + 204;
 }
-
-}  // namespace
 
 void UpdateScore(Program& program) {
     DrillState& d = program.drill;

@@ -135,7 +135,7 @@ void BuildCaption(Program& program) {
     }
 }
 
-void SaveSettings(Program& program) {
+bool SaveSettings(Program& program) {
     const std::filesystem::path path = DataFile(program, SettingsFileName);
     const long offset = program.variant->SettingsOffset;
 
@@ -144,7 +144,7 @@ void SaveSettings(Program& program) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "r+b"),
                                                                std::fclose);
     if (!file || std::fseek(file.get(), 0, SEEK_END) != 0 || std::ftell(file.get()) < offset) {
-        return;
+        return false;
     }
 
     Settings& s = program.settings;
@@ -175,10 +175,12 @@ void SaveSettings(Program& program) {
     if (std::fseek(file.get(), offset, SEEK_SET) != 0 ||
         std::fwrite(disk.data(), 1, disk.size(), file.get()) != disk.size() ||
         std::fflush(file.get()) != 0) {
-        return;
+        return false;
     }
 #if __has_include(<unistd.h>)
-    ::fsync(::fileno(file.get()));
+    return ::fsync(::fileno(file.get())) == 0;
+#else
+    return true;
 #endif
 }
 

@@ -38,6 +38,7 @@ void ReadSettings(Program& program);
 // The same on the bytes of a settings file held in memory (null: there is no file).
 void ReadSettingsFrom(Program& program, const std::string* file);
 void BuildCaption(Program& program);
-void SaveSettings(Program& program);
+// Answers whether the record reached the file; a missing or unwritable file is left alone.
+bool SaveSettings(Program& program);
 
 }  // namespace zotal

@@ -111,4 +111,25 @@ inline constexpr Variant Addition{
     .DrawBound = {0, 0, 0, 99, 99, 999, 999},
 };
 
+inline constexpr std::array<const Variant*, 2> Variants{&Subtraction, &Addition};
+
+// The program of that name ("ZOSUBH", "ZOADDH"), or null.
+inline constexpr const Variant* FindVariant(std::string_view programName) {
+    for (const Variant* variant : Variants) {
+        if (variant->ProgramName == programName) {
+            return variant;
+        }
+    }
+    return nullptr;
+}
+
+// The level's label as the options dialog shows it ("11-99"); empty for a level the program
+// does not have.
+inline constexpr std::string_view LevelLabel(const Variant& variant, int level) {
+    if (level < 0 || level >= variant.LevelCount) {
+        return {};
+    }
+    return variant.LevelLabels[static_cast<std::size_t>(level)];
+}
+
 }  // namespace zotal

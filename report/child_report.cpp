@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <map>
 #include <tuple>
+
+#include "core/scoring.h"
+#include "core/variant.h"
 
 namespace report {
 
@@ -17,6 +21,12 @@ bool IsRight(AnswerOutcome outcome) {
 
 bool IsWrong(AnswerOutcome outcome) {
     return outcome == AnswerOutcome::Wrong || outcome == AnswerOutcome::ChoiceWrong;
+}
+
+// A session's right answers scored with the programs' points (their counter has 16 bits).
+int SessionPoints(int right) {
+    const int counted = std::min(right, static_cast<int>(std::numeric_limits<int16_t>::max()));
+    return zotal::Points(static_cast<int16_t>(counted));
 }
 
 std::optional<int64_t> Number(const std::string& digits) {
@@ -62,7 +72,7 @@ ChildReport ReportOf(const std::string& child, const std::vector<const zotal::An
         }
     }
     for (auto& [key, s] : sessions) {
-        s.score = SessionScore(s.right);
+        s.score = SessionPoints(s.right);
         report.sessions.push_back(s);
     }
     for (const auto& [key, count] : levels) {
@@ -74,22 +84,9 @@ ChildReport ReportOf(const std::string& child, const std::vector<const zotal::An
 
 }  // namespace
 
-int SessionScore(int right) {
-    if (right <= 8) {
-        return right * right;
-    }
-    if (right <= 15) {
-        return 20 * (right - 8) + 64;
-    }
-    return 10 * (right - 15) + 204;
-}
-
 std::optional<zotal::Operation> OperationOf(const std::string& program) {
-    if (program == "ZOSUBH") {
-        return zotal::Operation::Subtraction;
-    }
-    if (program == "ZOADDH") {
-        return zotal::Operation::Addition;
+    if (const zotal::Variant* variant = zotal::FindVariant(program)) {
+        return variant->operation;
     }
     return std::nullopt;
 }

@@ -22,7 +22,7 @@ struct SessionSummary {
     int wrong = 0;
     int answersShown = 0;
     int skipped = 0;
-    int score = 0;  // SessionScore(right)
+    int score = 0;  // the programs' points for `right`, without time or deductions
 };
 
 struct LevelUse {
@@ -48,14 +48,11 @@ struct ChildReport {
     zotal::DiagnosisSummary diagnosis;
 };
 
-// The points the programs give for `right` right answers, without the time and without
-// deductions: n*n up to 8, then 20 a step up to 15, then 10 a step.
-int SessionScore(int right);
-
 // What the detective hears of a record: typed Right/Wrong answers and Standard Test choices to
 // a problem of a known program. Answer shown and New carry no answer of the child's.
 std::optional<zotal::AnsweredProblem> AnsweredProblemOf(const zotal::AnswerRecord& record);
 
+// The operation of a program named in a record ("ZOSUBH", "ZOADDH").
 std::optional<zotal::Operation> OperationOf(const std::string& program);
 
 // One report per child name, by name; `records` in any order.

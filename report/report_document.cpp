@@ -24,23 +24,6 @@ QString Escaped(const std::string& text) {
     return QString::fromStdString(text).toHtmlEscaped();
 }
 
-QString ModeName(char mode) {
-    switch (mode) {
-        case 'T':
-            return QStringLiteral("Tutorial");
-        case 'D':
-            return QStringLiteral("Drill");
-        case 'X':
-            return QStringLiteral("Test");
-        case 'S':
-            return QStringLiteral("Standard Test");
-        case 'P':
-            return QStringLiteral("Worksheet correction");
-        default:
-            return QString(QChar(mode)).toHtmlEscaped();
-    }
-}
-
 QString Cell(const QString& text, bool number = false) {
     return number ? QStringLiteral("<td align=\"right\">%1</td>").arg(text)
                   : QStringLiteral("<td>%1</td>").arg(text);
@@ -77,8 +60,9 @@ QString LevelsTable(const ChildReport& child) {
                                       QStringLiteral("Mode"), QStringLiteral("Problems")});
     for (const LevelUse& use : child.levels) {
         html += QStringLiteral("<tr>") + Cell(Escaped(use.program)) +
-                Cell(QString::number(use.level), true) + Cell(ModeName(use.mode)) +
-                Cell(QString::number(use.problems), true) + QStringLiteral("</tr>");
+                Cell(Escaped(LevelText(use.program, use.level))) +
+                Cell(Escaped(ModeText(use.mode))) + Cell(QString::number(use.problems), true) +
+                QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
 }

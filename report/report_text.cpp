@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/modes.h"
+#include "core/variant.h"
+
 namespace report {
 
 namespace {
@@ -58,6 +61,21 @@ std::string ProblemText(const zotal::AnsweredProblem& problem) {
         text += " + " + std::to_string(problem.Third);
     }
     return text + " \u2192 " + std::to_string(problem.Answer);
+}
+
+std::string LevelText(const std::string& program, int level) {
+    if (const zotal::Variant* variant = zotal::FindVariant(program)) {
+        const std::string_view label = zotal::LevelLabel(*variant, level);
+        if (!label.empty()) {
+            return std::string(label);
+        }
+    }
+    return std::to_string(level);
+}
+
+std::string ModeText(char mode) {
+    const std::string_view name = zotal::NameOfMode(mode);
+    return name.empty() ? std::string(1, mode) : std::string(name);
 }
 
 std::vector<std::string> WhatGoesWrong(const zotal::OperationDiagnosis& diagnosis,

@@ -19,6 +19,14 @@ std::string ProblemText(const zotal::AnsweredProblem& problem);
 std::vector<std::string> WhatGoesWrong(const zotal::OperationDiagnosis& diagnosis,
                                        zotal::Operation operation);
 
+// A level as the program's options dialog names it ("11-99", "11-99, 2 Rows"); the bare number
+// for a level or program the programs do not have.
+std::string LevelText(const std::string& program, int level);
+
+// "Tutorial", "Drill", "Test", "Standard Test", "Worksheet correction"; the bare letter for a
+// letter of no mode.
+std::string ModeText(char mode);
+
 // Per child "child: NAME", then one line "procedure: <id> (<n> of <m> wrong answers)" per
 // named procedure (subtraction first).
 std::string SummaryText(const std::vector<ChildReport>& reports);

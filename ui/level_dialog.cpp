@@ -3,8 +3,7 @@
 #include <QLineEdit>
 
 #include "commands.h"
-#include "core/problem_set.h"
-#include "core/settings_file.h"
+#include "core/modes.h"
 
 namespace ui {
 
@@ -18,31 +17,23 @@ constexpr int ModeX = 160;
 constexpr int SwitchX = 300;
 constexpr int SwitchWidth = 170;
 
-struct ModeButton {
-    int id;
-    const char* text;
-    char mode;
-    int y;
-};
-constexpr std::array<ModeButton, 4> ModeButtons{
-    {{commands::ModeTutorial, "Tutorial", 'T', 60},
-     {commands::ModeDrill, "Drill", 'D', 80},
-     {commands::ModeTest, "Test", 'X', 100},
-     {commands::ModeStandard, "Standard Test", 'S', 120}}};
+// The mode buttons, in the order of the engine's table of modes.
+constexpr std::array<int, zotal::DrillModes.size()> ModeButtonIds{
+    commands::ModeTutorial, commands::ModeDrill, commands::ModeTest, commands::ModeStandard};
 
 struct SwitchBox {
     int id;
     const char* text;  // padded to 21 characters
-    char zotal::Settings::*field;
+    bool zotal::OptionChoices::*field;
     int y;
 };
 const std::array<SwitchBox, 6> SwitchBoxes{{
-    {commands::SubtractWrong, "Subtract Wrong Answer", &zotal::Settings::SubtractWrong, 60},
-    {commands::DivideByTime, "Divide by Time       ", &zotal::Settings::DivideByTime, 80},
-    {commands::DeductLookup, "Deduct for Lookup    ", &zotal::Settings::DeductLookup, 100},
-    {commands::DeductPicture, "Deduct for Picture   ", &zotal::Settings::DeductPicture, 120},
-    {commands::DeductAnswer, "Deduct for Answer    ", &zotal::Settings::DeductAnswer, 140},
-    {commands::NoBreak, "No Vodiv Ororo       ", &zotal::Settings::NoBreak, 160},
+    {commands::SubtractWrong, "Subtract Wrong Answer", &zotal::OptionChoices::SubtractWrong, 60},
+    {commands::DivideByTime, "Divide by Time       ", &zotal::OptionChoices::DivideByTime, 80},
+    {commands::DeductLookup, "Deduct for Lookup    ", &zotal::OptionChoices::DeductLookup, 100},
+    {commands::DeductPicture, "Deduct for Picture   ", &zotal::OptionChoices::DeductPicture, 120},
+    {commands::DeductAnswer, "Deduct for Answer    ", &zotal::OptionChoices::DeductAnswer, 140},
+    {commands::NoBreak, "No Vodiv Ororo       ", &zotal::OptionChoices::NoBreak, 160},
 }};
 
 }  // namespace
@@ -67,11 +58,13 @@ TLevelDialog::TLevelDialog(platform::ControlHost* parent, AppContext& context)
 
     modeGroup_ = std::make_unique<platform::TGroupBox>(*this, commands::ModeGroup, "Mode", ModeX,
                                                        40, GroupWidth, 120);
-    for (const ModeButton& b : ModeButtons) {
-        modes_.push_back(
-            {std::make_unique<platform::TRadioButton>(*this, b.id, b.text, ModeX + 10, b.y,
-                                                      ChoiceWidth, 17, modeGroup_.get()),
-             b.mode});
+    for (std::size_t i = 0; i < ModeButtonIds.size(); ++i) {
+        const zotal::ModeName& mode = zotal::DrillModes[i];
+        const int y = 60 + 20 * static_cast<int>(i);
+        modes_.push_back({std::make_unique<platform::TRadioButton>(
+                              *this, ModeButtonIds[i], mode.name, ModeX + 10, y, ChoiceWidth, 17,
+                              modeGroup_.get()),
+                          mode.letter});
     }
 
     for (const SwitchBox& s : SwitchBoxes) {
@@ -82,76 +75,55 @@ TLevelDialog::TLevelDialog(platform::ControlHost* parent, AppContext& context)
 }
 
 void TLevelDialog::SetupWindow() {
-    const zotal::Settings& settings = context_.program.settings;
-    name_->SetText(zotal::Text(settings.Name));
+    const zotal::OptionChoices shown = zotal::ShownOptions(context_.program);
+    name_->SetText(shown.name);
     for (Choice& c : levels_) {
-        if (c.value == settings.Level) {
+        if (shown.level == c.value) {
             c.control->Check();
         }
     }
     for (Choice& c : modes_) {
-        if (c.value == settings.Mode) {
+        if (shown.mode == c.value) {
             c.control->Check();
         }
     }
     for (Switch& s : switches_) {
         s.box->Uncheck();
-        if (zotal::IsOn(settings.*(s.field))) {
+        if (shown.*(s.field)) {
             s.box->Check();
         }
     }
 }
 
-void TLevelDialog::ReadName() {
-    zotal::SetText(context_.program.settings.Name, name_->GetText(NameLength + 1));
-}
-
-void TLevelDialog::ReadLevel() {
-    int16_t level = 0;
+zotal::OptionChoices TLevelDialog::Choices() const {
+    zotal::OptionChoices choices;
+    choices.name = name_->GetText(NameLength + 1);
     for (const Choice& c : levels_) {
         if (c.control->GetCheck() == 1) {
-            level = static_cast<int16_t>(c.value);
+            choices.level = static_cast<int16_t>(c.value);
         }
     }
-    context_.program.settings.Level = level;
-}
-
-void TLevelDialog::ReadMode() {
     for (const Choice& c : modes_) {
         if (c.control->GetCheck() == 1) {
-            context_.program.settings.Mode = static_cast<char>(c.value);
+            choices.mode = static_cast<char>(c.value);
         }
     }
-}
-
-void TLevelDialog::ReadSwitches() {
     for (const Switch& s : switches_) {
-        context_.program.settings.*(s.field) = s.box->GetCheck() == 1 ? 'Y' : 'N';
+        choices.*(s.field) = s.box->GetCheck() == 1;
     }
+    return choices;
 }
 
-void TLevelDialog::Apply(bool save) {
-    zotal::Program& program = context_.program;
-    ReadName();
-    ReadLevel();
-    ReadMode();
-    // EXIT keeps the switches in the subtraction program and applies them in the addition one.
-    if (save || !program.variant->Subtracts()) {
-        ReadSwitches();
-    }
-    if (save) {
-        zotal::SaveSettings(program);
-    }
-    zotal::BuildCaption(program);
-    zotal::GenerateProblemSet(program);
+void TLevelDialog::Apply(zotal::OptionsButton button) {
+    zotal::ApplyOptions(context_.program, Choices(), button);
     CloseWindow();
 }
 
 void TLevelDialog::Command(int id) {
     if (id == commands::Save) {
-        Apply(true);
+        Apply(zotal::OptionsButton::Save);
     } else if (id == commands::ExitDialog) {
-        Apply(false);
+        Apply(zotal::OptionsButton::Exit);
     }
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
 // The teacher's options: level, mode, scoring switches, the picture-break switch and the
-// child's short name. It works on the program's settings directly. SAVE applies and stores
-// them, EXIT applies them for this run; both start a new problem set. Enter and Escape leave
-// everything as it was.
+// child's short name. The dialog shows what the engine says is in force and hands what its
+// controls show to the engine on SAVE or EXIT (zotal::ApplyOptions), which decides what each
+// button applies and stores. Enter and Escape leave everything as it was.
 
 #include <memory>
 #include <vector>
 
 #include "app_context.h"
+#include "core/options.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 
@@ -35,14 +36,12 @@ class TLevelDialog final : public platform::TDialog {
     };
     struct Switch {
         std::unique_ptr<platform::TCheckBox> box;
-        char zotal::Settings::*field;
+        bool zotal::OptionChoices::*field;
     };
 
-    void ReadName();
-    void ReadLevel();
-    void ReadMode();
-    void ReadSwitches();
-    void Apply(bool save);
+    // What the controls show.
+    zotal::OptionChoices Choices() const;
+    void Apply(zotal::OptionsButton button);
 
     AppContext& context_;
     std::unique_ptr<platform::TEdit> name_;

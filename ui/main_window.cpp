@@ -1,8 +1,8 @@
 #include "main_window.h"
 
 #include "commands.h"
-#include "core/problem_file.h"
 #include "core/stored_mode.h"
+#include "core/worksheet_correction.h"
 #include "level_dialog.h"
 #include "paperwork/print_worksheet.h"
 #include "platform/help_engine.h"
@@ -14,6 +14,7 @@ namespace {
 
 using platform::TPoint;
 
+// Where each publisher line stands and the height of its letters.
 struct PublisherPlace {
     int x;
     int y;
@@ -36,18 +37,13 @@ TMainWindow::TMainWindow(AppContext& context)
     titlePen.SetOpaque(false);
     titlePen.SetFont(platform::fonts::Sans);
     titlePen.SetStyle(platform::styles::Bold);
-    titlePen.SetSize(20);
 
+    // Each label keeps its own copy of the pen as it is when the label gets it.
     for (std::size_t k = 1; k <= 5; ++k) {
         const PublisherPlace& place = PublisherPlaces[k - 1];
         const std::string text = context.program.PublisherLines[k].substr(0, 99);
-        if (k == 2) {
-            titlePen.SetSize(15);
-        }
         auto* label = Make<platform::TLabel>(place.x, place.y, text);
-        if (k == 5) {
-            titlePen.SetSize(10);
-        }
+        titlePen.SetSize(place.height);
         label->SetTextPen(titlePen);
         AddGraphic(label);
     }
@@ -103,9 +99,7 @@ void TMainWindow::CmPaperworkPrint() {
 }
 
 void TMainWindow::CmPaperworkCorrect() {
-    zotal::ReadProblemFile(context_.program);
-    context_.program.settings.Mode = 'P';
-    context_.program.drill.Current = 0;
+    zotal::StartWorksheetCorrection(context_.program);
     OpenTutorWindow(context_, *this);
 }
 

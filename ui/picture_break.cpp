@@ -267,13 +267,6 @@ class BreakPlayer {
 }  // namespace
 
 void PlayBreak(TTutorWindow& window) {
-    const zotal::Program& program = window.Context().program;
-    if (zotal::IsOn(program.settings.NoBreak)) {
-        return;
-    }
-    if (!program.variant->Subtracts() && program.settings.Mode == 'X') {
-        return;
-    }
     BreakPlayer(window).Play();
 }
 

@@ -2,8 +2,8 @@
 
 // The picture break: a short koala animation, one of four patterns chosen at random, played
 // straight onto the work window as a reward. Any mouse event ends it at once and is swallowed;
-// keys typed meanwhile wait until it is over. Nothing is played when the teacher switched the
-// break off (and, in the addition program, in Test mode).
+// keys typed meanwhile wait until it is over. Whether a break plays at all is the engine's
+// (zotal::BreakPlays): this plays it.
 
 namespace ui {
 

@@ -2,8 +2,10 @@
 
 // The work window: the problem in large digits, the answer being typed, the counters, time,
 // score and reward pictures, the keypad and the help buttons of the mode. Every button, radio
-// button and key of "TUTWIND" ends in OnCommand, which lets the engine judge and then repaints;
-// the window itself judges nothing.
+// button and key of "TUTWIND" ends in OnCommand, which hands the command to the engine
+// (zotal::RunCommand) and carries out its answer: a help view, the picture break, the table
+// dialog, the completion message, closing, repainting. Which commands a mode allows and what
+// they do to the drill are the engine's; the window keeps no rule of the drill.
 
 #include <array>
 #include <chrono>
@@ -20,6 +22,10 @@ class QCloseEvent;
 
 namespace platform {
 class InputHold;
+}
+
+namespace zotal {
+struct CommandResult;
 }
 
 namespace ui {
@@ -99,8 +105,9 @@ class TTutorWindow final : public platform::TGWindow {
     void DrawMarks(bool strikeFirst);
     void DrawChoices();
 
-    // Moves to the next pending problem, or finishes the set when none is left.
-    void MoveOn();
+    // Carries out what the engine answered to a command: help, break, end of the set, repaint.
+    void Show(const zotal::CommandResult& result);
+    void ShowTable();
     void FinishSet();
     // Gives the title window its keys back and closes.
     void Leave();

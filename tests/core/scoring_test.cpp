@@ -246,6 +246,24 @@ TEST(UpdateScore, FollowsCountsSwitchesAndTime) {
     }
 }
 
+// The programs and the teacher's report share these points.
+TEST(Points, CountRightAnswersProgressively) {
+    const struct {
+        const char* name;
+        int16_t n;
+        int32_t points;
+    } cases[] = {
+        {"None", 0, 0},       {"Three", 3, 9},
+        {"Eight", 8, 64},     {"Nine", 9, 84},
+        {"Fifteen", 15, 204}, {"Sixteen", 16, 214},
+        {"Thirty", 30, 354},  {"NegativeScoresItsSquare", -3, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Points(c.n), c.points);
+    }
+}
+
 TEST(UpdateScore, CountTextsShowTheCounters) {
     Harness h(Addition);
     Score(h, 0, {7, 123, 0}, {}, 0);

@@ -359,7 +359,7 @@ TEST_F(SettingsFileTest, FirstStartWithoutAFile) {
 
         // SAVE from the options dialog then changes nothing on disk.
         program.settings.Mode = 'D';
-        SaveSettings(program);
+        EXPECT_FALSE(SaveSettings(program));
         EXPECT_EQ(std::filesystem::exists(File()), c.directoryInstead);
         EXPECT_EQ(std::filesystem::is_directory(File()), c.directoryInstead);
     }
@@ -453,7 +453,7 @@ TEST_F(SettingsFileTest, SaveWritesOnlyItsOwnRecord) {
         Program program = Make(*variant);
         ReadSettings(program);
         ApplyChanges(program);
-        SaveSettings(program);
+        EXPECT_TRUE(SaveSettings(program));
 
         const auto offset = static_cast<std::size_t>(variant->SettingsOffset);
         const std::string expected = WithChanges(BothRecords(), offset);
@@ -553,7 +553,7 @@ TEST_F(SettingsFileTest, SaveLeavesAFileThatEndsBeforeItsRecordAlone) {
         Program program = Make(*c.variant);
         ReadSettings(program);
         ApplyChanges(program);
-        SaveSettings(program);
+        EXPECT_EQ(SaveSettings(program), c.sizeAfter != c.fileSize);
 
         const auto saved = ReadBytes(File());
         ASSERT_TRUE(saved);
@@ -606,7 +606,8 @@ TEST_F(SettingsFileTest, SaveThatCannotWriteLeavesTheDiskAlone) {
         Program program = Make(*c.variant);
         ReadSettings(program);
         ApplyChanges(program);
-        SaveSettings(program);
+        const bool written = writable && std::filesystem::is_regular_file(File());
+        EXPECT_EQ(SaveSettings(program), written);
         EXPECT_EQ(program.settings.Level, 5) << "the new values stay in force";
         if (std::filesystem::is_symlink(File())) {
             EXPECT_EQ(std::filesystem::read_symlink(File()), "/dev/full");

@@ -116,6 +116,7 @@ eventually pdf_written || fail "no PDF written"
 text=$(pdftotext "$folder/report.pdf" -)
 grep -q 'Ann' <<<"$text" || fail "the PDF does not name the child"
 grep -q 'smaller-from-larger' <<<"$text" || fail "the PDF does not name the procedure"
+grep -q '11-99' <<<"$text" || fail "the PDF does not name the level as the programs do"
 if [ -n "${ZOTAL_REPORT_SHOTS:-}" ]; then
   pdftoppm -png -r 70 -f 2 -l 2 -singlefile "$folder/report.pdf" "$ZOTAL_REPORT_SHOTS/report-pdf"
 fi

@@ -87,17 +87,6 @@ TEST(BuildReports, GroupsByChildThenSessionAndCountsAsTheWorkWindowDoes) {
     EXPECT_EQ(zotal::DiagnosisFor(ben.diagnosis, zotal::Operation::Addition).typed, 1);
 }
 
-TEST(SessionScore, CountsRightAnswersProgressively) {
-    const struct {
-        int right;
-        int score;
-    } cases[] = {{0, 0}, {3, 9}, {8, 64}, {9, 84}, {15, 204}, {16, 214}, {30, 354}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.right);
-        EXPECT_EQ(report::SessionScore(c.right), c.score);
-    }
-}
-
 TEST(AnsweredProblemOf, HearsTypedAnswersAndChoicesOfKnownPrograms) {
     const AnswerRecord base = Typed("Ann", "ZOSUBH", 1, 1, {85, 47, "48"});
     struct Case {

@@ -127,4 +127,45 @@ TEST(ProblemText, WritesTheProblemAsOnPaperWithTheChildsAnswer) {
     }
 }
 
+// Levels and modes read as the programs' options dialog names them.
+TEST(LevelText, NamesTheLevelAsTheProgramDoes) {
+    const struct {
+        const char* name;
+        std::string program;
+        int level;
+        std::string text;
+    } cases[] = {
+        {"SubtractionFirst", "ZOSUBH", 0, "0-5"},
+        {"SubtractionTwoDigits", "ZOSUBH", 3, "11-99"},
+        {"SubtractionTop", "ZOSUBH", 5, "11-9999"},
+        {"AdditionTwoRows", "ZOADDH", 3, "11-99, 2 Rows"},
+        {"AdditionTop", "ZOADDH", 6, "11-999, 3 Rows"},
+        {"NoLevelSixInSubtraction", "ZOSUBH", 6, "6"},
+        {"NegativeLevel", "ZOADDH", -1, "-1"},
+        {"UnknownProgram", "ZOMULH", 3, "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(report::LevelText(c.program, c.level), c.text);
+    }
+}
+
+TEST(ModeText, NamesTheModeAsTheOptionsDo) {
+    const struct {
+        char mode;
+        std::string text;
+    } cases[] = {
+        {'T', "Tutorial"},
+        {'D', "Drill"},
+        {'X', "Test"},
+        {'S', "Standard Test"},
+        {'P', "Worksheet correction"},
+        {'q', "q"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(report::ModeText(c.mode), c.text);
+    }
+}
+
 }  // namespace

@@ -95,8 +95,13 @@ TEST_F(ReportWindowTest, ListsTheChildrenAndShowsTheChosenOnesReport) {
     EXPECT_EQ(bars->barSets()[0]->at(0), 2);  // right
     EXPECT_EQ(bars->barSets()[1]->at(0), 4);  // wrong
 
+    // Levels as the programs name them.
+    EXPECT_TRUE(text.contains(QStringLiteral("11-99"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Tutorial")));
+
     Select(window, QStringLiteral("Ben"));
     EXPECT_TRUE(details->toPlainText().contains(QStringLiteral("ZOADDH")));
+    EXPECT_TRUE(details->toPlainText().contains(QStringLiteral("11-99, 2 Rows")));
     EXPECT_FALSE(details->toPlainText().contains(QStringLiteral("smaller")));
 }
 
@@ -152,8 +157,8 @@ TEST_F(ReportWindowTest, TheWholeReportGoesToPdfOneChildAPage) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 2)
-        << "a title page and one page a child";
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 3)
+        << "a title page, then one page for each of the two children";
 
     EXPECT_FALSE(window.SavePdf(
         QString::fromStdString((folder.path() / "no such folder" / "report.pdf").string())));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>  // access
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -47,7 +46,8 @@ TEST(LevelDialog, IsSetUpFromTheSettingsFile) {
         for (int level = 0; level < 6; ++level) {
             EXPECT_EQ(Button(dialog, cmd::FirstLevel + level)->isChecked(), level == 3) << level;
         }
-        EXPECT_EQ(dialog.findChild<QAbstractButton*>("control149"), nullptr);  // six levels
+        EXPECT_EQ(dialog.findChild<QAbstractButton*>(platform::ControlName(cmd::FirstLevel + 6)),
+                  nullptr);  // six levels
         EXPECT_TRUE(Button(dialog, cmd::ModeTest)->isChecked());
         EXPECT_FALSE(Button(dialog, cmd::ModeTutorial)->isChecked());
         const std::pair<int, bool> boxes[] = {
@@ -64,8 +64,8 @@ TEST(LevelDialog, AdditionOffersSevenLevels) {
     ui_test::ProgramFixture f(zotal::Addition);
     f.StartUp();
     RunOptions(f, [](QWidget& dialog) {
-        EXPECT_EQ(Button(dialog, 149)->text(), "11-999, 3 Rows");
-        EXPECT_EQ(Button(dialog, 146)->text(), "11-99, 2 Rows");
+        EXPECT_EQ(Button(dialog, cmd::FirstLevel + 6)->text(), "11-999, 3 Rows");
+        EXPECT_EQ(Button(dialog, cmd::FirstLevel + 3)->text(), "11-99, 2 Rows");
         EXPECT_TRUE(Button(dialog, cmd::FirstLevel)->isChecked());
     });
 }
@@ -121,60 +121,37 @@ TEST(LevelDialog, EveryControlStaysInsideItsFrameAtEverySize) {
     }
 }
 
-// SAVE stores and applies everything; EXIT applies level, mode and name, and the switches only
-// in the addition program.
-TEST(LevelDialog, SaveAndExitApplyWhatEachProgramApplies) {
-    struct Case {
-        const char* name;
-        const zotal::Variant* variant;
-        int button;
-        bool switchApplied;
-        bool fileChanged;
-    };
-    const Case cases[] = {
-        {"SubtractionSave", &zotal::Subtraction, cmd::Save, true, true},
-        {"SubtractionExit", &zotal::Subtraction, cmd::ExitDialog, false, false},
-        {"AdditionSave", &zotal::Addition, cmd::Save, true, true},
-        {"AdditionExit", &zotal::Addition, cmd::ExitDialog, true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ui_test::ProgramFixture f(*c.variant);
-        f.WriteSettingsFile(ui_test::SettingsRecord("NNNNN", 'T', 1, "Bo"));
-        f.StartUp();
-        const std::string before = f.ReadFile("zotal.$$$");
-        f.program.drill.RightCount = 4;
-        f.now += 600;
-        RunOptions(f, [&](QWidget& dialog) {
-            QTest::mouseClick(Button(dialog, cmd::FirstLevel + 2), Qt::LeftButton);
-            QTest::mouseClick(Button(dialog, cmd::ModeDrill), Qt::LeftButton);
-            QTest::mouseClick(Button(dialog, cmd::DivideByTime), Qt::LeftButton);
-            NameEdit(dialog)->setText("Cy");
-            QTest::mouseClick(Button(dialog, c.button), Qt::LeftButton);
-            EXPECT_FALSE(dialog.isVisible());
-        });
-        const zotal::Settings& s = f.program.settings;
-        EXPECT_EQ(s.Level, 2);
-        EXPECT_EQ(s.Mode, 'D');
-        EXPECT_EQ(zotal::Text(s.Name), "Cy");
-        EXPECT_EQ(s.DivideByTime == 'Y', c.switchApplied);
-        EXPECT_NE(zotal::Text(s.Caption).find("0-20"), std::string_view::npos);
-        // A new set: counters and clock start again.
-        EXPECT_EQ(f.program.drill.RightCount, 0);
-        EXPECT_EQ(f.program.drill.StartTime, f.now);
+// What SAVE and EXIT apply in each program, and what SAVE does when the file cannot take it, is
+// the engine's (ApplyOptions); the dialog hands it what its controls show.
+TEST(LevelDialog, SaveHandsTheControlsToTheEngine) {
+    ui_test::ProgramFixture f(zotal::Subtraction);
+    f.WriteSettingsFile(ui_test::SettingsRecord("NNNNN", 'T', 1, "Bo"));
+    f.StartUp();
+    const std::string before = f.ReadFile("zotal.$$$");
+    f.program.drill.RightCount = 4;
+    f.now += 600;
+    RunOptions(f, [&](QWidget& dialog) {
+        QTest::mouseClick(Button(dialog, cmd::FirstLevel + 2), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, cmd::ModeDrill), Qt::LeftButton);
+        QTest::mouseClick(Button(dialog, cmd::DivideByTime), Qt::LeftButton);
+        NameEdit(dialog)->setText("Cy");
+        QTest::mouseClick(Button(dialog, cmd::Save), Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    const zotal::Settings& s = f.program.settings;
+    EXPECT_EQ(s.Level, 2);
+    EXPECT_EQ(s.Mode, 'D');
+    EXPECT_EQ(zotal::Text(s.Name), "Cy");
+    EXPECT_EQ(s.DivideByTime, 'Y');
+    EXPECT_NE(zotal::Text(s.Caption).find("0-20"), std::string_view::npos);
+    // A new set: counters and clock start again.
+    EXPECT_EQ(f.program.drill.RightCount, 0);
+    EXPECT_EQ(f.program.drill.StartTime, f.now);
 
-        const std::string after = f.ReadFile("zotal.$$$");
-        ASSERT_EQ(after.size(), before.size());
-        EXPECT_EQ(after != before, c.fileChanged);
-        if (c.fileChanged) {
-            const std::size_t at = static_cast<std::size_t>(c.variant->SettingsOffset);
-            EXPECT_EQ(after.substr(at, 13), std::string("NYNNND 2 10Cy"));
-            EXPECT_EQ(after.substr(at + 99, 2), "\r\n");
-            // The other program's record is untouched.
-            const std::size_t other = at == 0 ? 200 : 0;
-            EXPECT_EQ(after.substr(other, 101), before.substr(other, 101));
-        }
-    }
+    const std::string after = f.ReadFile("zotal.$$$");
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.substr(200, 13), std::string("NYNNND 2 10Cy"));
+    EXPECT_EQ(after.substr(0, 200), before.substr(0, 200));
 }
 
 TEST(LevelDialog, EnterAndEscapeLeaveEverythingAsItWas) {
@@ -233,55 +210,6 @@ TEST(LevelDialog, DamagedLevelAndPaperworkModeAreSettled) {
     EXPECT_EQ(f.program.settings.Level, 0);
     EXPECT_EQ(f.program.settings.Mode, 'S');
     EXPECT_EQ(f.program.drill.ProblemCount, 21);
-}
-
-TEST(LevelDialog, SaveWithoutSettingsFileStoresNothingButApplies) {
-    ui_test::ProgramFixture f(zotal::Subtraction);
-    f.StartUp();
-    EXPECT_EQ(f.program.settings.Mode, 'T');
-    RunOptions(f, [](QWidget& dialog) {
-        EXPECT_TRUE(Button(dialog, cmd::ModeTutorial)->isChecked());
-        QTest::mouseClick(Button(dialog, cmd::NoBreak), Qt::LeftButton);
-        QTest::mouseClick(Button(dialog, cmd::Save), Qt::LeftButton);
-    });
-    EXPECT_EQ(f.program.settings.NoBreak, 'Y');
-    EXPECT_FALSE(std::filesystem::exists(f.Folder() / "zotal.$$$"));
-}
-
-// SAVE onto a settings file that cannot take it applies the choices and writes nothing: a
-// read-only file (root may still write it, as any program run by root would) or a folder where
-// the file should be.
-TEST(LevelDialog, SaveThatCannotWriteStillApplies) {
-    struct Case {
-        const char* name;
-        bool folderInPlace;
-    };
-    for (const Case c : {Case{"ReadOnly", false}, Case{"FolderInPlace", true}}) {
-        SCOPED_TRACE(c.name);
-        ui_test::ProgramFixture f(zotal::Addition);
-        const auto path = f.Folder() / "zotal.$$$";
-        if (c.folderInPlace) {
-            std::filesystem::create_directory(path);
-        } else {
-            f.WriteSettingsFile(ui_test::SettingsRecord("NNNNN", 'T', 0, "Al"));
-            std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-        }
-        const bool writable = ::access(path.c_str(), W_OK) == 0 && !c.folderInPlace;
-        f.StartUp();
-        const std::string before = c.folderInPlace ? "" : f.ReadFile("zotal.$$$");
-        RunOptions(f, [](QWidget& dialog) {
-            QTest::mouseClick(Button(dialog, cmd::FirstLevel + 6), Qt::LeftButton);
-            QTest::mouseClick(Button(dialog, cmd::Save), Qt::LeftButton);
-        });
-        EXPECT_EQ(f.program.settings.Level, 6);
-        if (c.folderInPlace) {
-            EXPECT_TRUE(std::filesystem::is_empty(path));
-        } else if (!writable) {
-            EXPECT_EQ(f.ReadFile("zotal.$$$"), before);
-        } else {
-            EXPECT_EQ(f.ReadFile("zotal.$$$").substr(6, 2), " 6");
-        }
-    }
 }
 
 }  // namespace

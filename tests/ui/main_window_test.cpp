@@ -8,13 +8,16 @@
 #include <QTimer>
 
 #include "kit/modal_dialog.h"
+#include "platform/control_name.h"
 #include "platform/help_engine.h"
 #include "platform/resources.h"
+#include "ui/commands.h"
 #include "ui/main_window.h"
 #include "ui_fixture.h"
 
 namespace {
 
+namespace cmd = ui::commands;
 using platform::GraphicKind;
 using platform::TPoint;
 
@@ -154,7 +157,8 @@ TEST(TitleWindow, OptionsKeyOpensTheDialogWithTheStoredLevel) {
     const bool opened = zotal::testing::WithModal(
         [&] { QTest::keyClick(window->Client(), Qt::Key_O, Qt::NoModifier); },
         [&](QWidget& dialog) {
-            auto* level = dialog.findChild<QAbstractButton*>("control148");
+            auto* level =
+                dialog.findChild<QAbstractButton*>(platform::ControlName(cmd::FirstLevel + 5));
             ASSERT_NE(level, nullptr);
             seen = level->isChecked();
         });

@@ -28,11 +28,12 @@ constexpr int Squares = 3;
 constexpr int BlueKoala = 0;  // r(10): up to 4 the blue koala, from 5 the white one
 constexpr int WhiteKoala = 5;
 
-// A work window whose record holds nothing but what the break draws.
+// A work window whose record holds nothing but what the break draws. Whether a break plays at
+// all is the engine's (BreakPlays); here it is always played.
 class BreakFixture : public WorkWindowFixture {
   public:
-    BreakFixture(const zotal::Variant& variant, char mode = 'T', char noBreak = 'N')
-        : WorkWindowFixture(variant, SettingsRecord("NNNNN", mode, 3, "", noBreak)) {
+    explicit BreakFixture(const zotal::Variant& variant)
+        : WorkWindowFixture(variant, SettingsRecord("NNNNN", 'T', 3, "")) {
         Open();
     }
 
@@ -53,32 +54,6 @@ std::vector<DrawItem> OfKind(const std::vector<DrawItem>& record, GraphicKind ki
         }
     }
     return items;
-}
-
-TEST(PictureBreak, IsSkippedWhenSwitchedOffAndInAdditionTests) {
-    struct GuardCase {
-        const char* name;
-        const zotal::Variant* variant;
-        char mode;
-        char noBreak;
-        bool plays;
-    };
-    const GuardCase cases[] = {
-        {"SubtractionOn", &zotal::Subtraction, 'T', 'N', true},
-        {"SubtractionOff", &zotal::Subtraction, 'T', 'Y', false},
-        {"AdditionOff", &zotal::Addition, 'D', 'Y', false},
-        {"AdditionTest", &zotal::Addition, 'X', 'N', false},
-        {"SubtractionTest", &zotal::Subtraction, 'X', 'N', true},
-        {"AdditionStandard", &zotal::Addition, 'S', 'N', true},
-    };
-    for (const GuardCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        BreakFixture b(*c.variant, c.mode, c.noBreak);
-        ASSERT_NE(b.window, nullptr);
-        const auto record = b.Play(Shrink, BlueKoala);
-        EXPECT_EQ(!record.empty(), c.plays);
-        EXPECT_EQ(b.f.script.empty(), c.plays);  // a skipped break draws no random numbers
-    }
 }
 
 TEST(PictureBreak, SubtractionShrinksTheKoalaAndErasesEachFrame) {

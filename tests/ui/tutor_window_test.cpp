@@ -74,8 +74,8 @@ TEST(WorkWindow, DigitsFillTheEntryInBothDirectionsAndRepaintTheAnswerRow) {
     EXPECT_EQ(TextOf(w.DrawsOf(o.KeyLabel).back()), "R");
     w.Key(Qt::Key_Backspace);
     w.Click(cmd::Clear);
-    w.Click(116);
-    w.Click(121);
+    w.Click(cmd::DigitCommand(2));
+    w.Click(cmd::DigitCommand(7));
     EXPECT_EQ(zotal::Text(w.f.program.drill.Entry), "  27");
     w.Key('K');
     EXPECT_EQ(TextOf(w.DrawsOf(o.KeyLabel).back()), "L");
@@ -276,94 +276,63 @@ TEST(WorkWindow, AnEightLetterNameKeepsClearOfTheCounters) {
     }
 }
 
-TEST(WorkWindow, ModesIgnoreTheirCommands) {
-    struct IgnoreCase {
-        const char* name;
-        char mode;
-        std::string keys;
-    };
-    const IgnoreCase cases[] = {
-        {"DrillAnswer", 'D', "aAs"},
-        {"TestHelpsAndNew", 'X', "nNaAtTpPsS"},
-        {"StandardCheckHelpsAndNew", 'S', "\rnatps"},
-        {"TutorialNothing", 'T', "sS"},
-    };
-    for (const IgnoreCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        WorkWindowFixture w(zotal::Subtraction, SettingsRecord("NNYYY", c.mode, 3, ""));
-        ASSERT_NE(w.Open(), nullptr);
-        w.Type("12");
-        const zotal::DrillState before = w.f.program.drill;
-        const std::size_t draws = w.window->DrawRecord().size();
-        for (char key : c.keys) {
-            const bool opened = zotal::testing::WithModal([&] {
-                if (key == '\r') {
-                    w.Key(Qt::Key_Return);
-                } else {
-                    w.Key(key);
-                }
-                QApplication::processEvents();
-            });
-            EXPECT_FALSE(opened) << key;
-        }
-        const zotal::DrillState& after = w.f.program.drill;
-        EXPECT_EQ(w.window->DrawRecord().size(), draws);
-        EXPECT_EQ(after.Current, before.Current);
-        EXPECT_EQ(after.DeductionCount, 0);
-        EXPECT_EQ(after.RightCount + after.WrongCount, 0);
-        EXPECT_EQ(after.AdvancePending, 'n');
-        EXPECT_EQ(after.PictureShown, 'n');
-        EXPECT_EQ(zotal::Text(after.Entry), zotal::Text(before.Entry));
-    }
-}
-
-TEST(WorkWindow, HelpsDeductCrosswise) {
-    struct DeductCase {
-        const char* name;
-        std::string switches;  // SubtractWrong, DivideByTime, DeductLookup, DeductPicture, Answer
-        char key;
-        int deducted;
-    };
-    const DeductCase cases[] = {
-        {"LookupChargesPicture", "NNYNN", 'p', 1}, {"LookupFreesTable", "NNYNN", 't', 0},
-        {"LookupFreesAnswer", "NNYNN", 'a', 0},    {"PictureChargesAnswer", "NNNYN", 'a', 1},
-        {"PictureFreesPicture", "NNNYN", 'p', 0},  {"AnswerChargesTable", "NNNNY", 't', 1},
-        {"AnswerFreesAnswer", "NNNNY", 'a', 0},    {"AllOnChargeOnce", "NNYYY", 't', 1},
-    };
-    for (const DeductCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        WorkWindowFixture w(zotal::Subtraction, SettingsRecord(c.switches, 'T', 3, ""));
-        ASSERT_NE(w.Open(), nullptr);
+// Which commands a mode allows is the engine's (every command in every mode is tested there);
+// the window carries out nothing for one that does not act: no dialog, no drawing.
+TEST(WorkWindow, ACommandTheModeDoesNotAllowDoesNothing) {
+    WorkWindowFixture w(zotal::Subtraction, SettingsRecord("NNYYY", 'X', 3, ""));
+    ASSERT_NE(w.Open(), nullptr);
+    w.Type("12");
+    const zotal::DrillState before = w.f.program.drill;
+    const std::size_t draws = w.window->DrawRecord().size();
+    for (char key : std::string("nNaAtTpPsS")) {
         const bool opened = zotal::testing::WithModal([&] {
-            w.Key(c.key);
+            w.Key(key);
             QApplication::processEvents();
         });
-        EXPECT_EQ(opened, c.key == 't');
-        EXPECT_EQ(w.f.program.drill.DeductionCount, c.deducted);
+        EXPECT_FALSE(opened) << key;
     }
+    const zotal::DrillState& after = w.f.program.drill;
+    EXPECT_EQ(w.window->DrawRecord().size(), draws);
+    EXPECT_EQ(after.Current, before.Current);
+    EXPECT_EQ(after.DeductionCount, 0);
+    EXPECT_EQ(after.RightCount + after.WrongCount, 0);
+    EXPECT_EQ(after.AdvancePending, 'n');
+    EXPECT_EQ(after.PictureShown, 'n');
+    EXPECT_EQ(zotal::Text(after.Entry), zotal::Text(before.Entry));
 }
 
-TEST(WorkWindow, AnswerShowsTheResultAndSetsTheDirectionAboveLevelZero) {
-    for (int level : {0, 3}) {
-        SCOPED_TRACE(level);
-        WorkWindowFixture w(zotal::Subtraction, SettingsRecord("NNNNN", 'T', level, ""));
-        w.SetEveryProblem(level == 0 ? 5 : 47, level == 0 ? 2 : 19);
-        ASSERT_NE(w.Open(), nullptr);
-        zotal::DrillState& d = w.f.program.drill;
-        if (level > 0) {
-            w.Key('k');
-        }
-        ASSERT_EQ(d.Direction, 'r');
-        w.Click(cmd::Answer);
-        EXPECT_EQ(d.Direction, level == 0 ? 'r' : 'l');
-        EXPECT_EQ(d.AdvancePending, 'y');
-        const DrawItem shown = w.DrawsOf(w.window->Objects().AnswerLabel).back();
-        EXPECT_EQ(TextOf(shown), level == 0 ? "   3" : "  28");
-        EXPECT_EQ(shown.textPen.textColor.Index(), platform::colors::Magenta);
-        w.Key('7');
-        EXPECT_EQ(zotal::Text(d.Entry), "    ");
-        EXPECT_EQ(d.RightCount + d.WrongCount, 0);
-    }
+// The cost of each help is the engine's; the window shows the help the engine names.
+TEST(WorkWindow, TableIsChargedAndOpensTheDialog) {
+    WorkWindowFixture w(zotal::Subtraction, SettingsRecord("NNNNY", 'T', 3, ""));
+    ASSERT_NE(w.Open(), nullptr);
+    const bool opened = zotal::testing::WithModal([&] {
+        w.Key('t');
+        QApplication::processEvents();
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(w.f.program.drill.DeductionCount, 1);
+}
+
+// The Answer help's bookkeeping (on every level) is the engine's; the window shows the key label,
+// plays the answer and shows the result.
+TEST(WorkWindow, AnswerShowsTheResultAndSetsTheDirection) {
+    WorkWindowFixture w(zotal::Subtraction, SettingsRecord("NNNNN", 'T', 3, ""));
+    w.SetEveryProblem(47, 19);
+    ASSERT_NE(w.Open(), nullptr);
+    zotal::DrillState& d = w.f.program.drill;
+    const ui::TutorObjects& o = w.window->Objects();
+    w.Key('k');
+    ASSERT_EQ(d.Direction, 'r');
+    w.Click(cmd::Answer);
+    EXPECT_EQ(d.Direction, 'l');
+    EXPECT_EQ(o.KeyLabel->Snapshot().text.toStdString(), "L");
+    EXPECT_EQ(d.AdvancePending, 'y');
+    const DrawItem shown = w.DrawsOf(o.AnswerLabel).back();
+    EXPECT_EQ(TextOf(shown), "  28");
+    EXPECT_EQ(shown.textPen.textColor.Index(), platform::colors::Magenta);
+    w.Key('7');
+    EXPECT_EQ(zotal::Text(d.Entry), "    ");
+    EXPECT_EQ(d.RightCount + d.WrongCount, 0);
 }
 
 TEST(WorkWindow, PictureErasesBeforeTheNextRightAnswerOnly) {
@@ -399,11 +368,11 @@ TEST(WorkWindow, StandardTestChoicesCountAndClearTheRadioButtons) {
         const int pick = right ? correct : correct % 5 + 1;
         const int rightBefore = d.RightCount;
         const int wrongBefore = d.WrongCount;
-        w.Click(170 + pick);
+        w.Click(cmd::ChoiceCommand(pick));
         EXPECT_EQ(d.RightCount, rightBefore + (right ? 1 : 0));
         EXPECT_EQ(d.WrongCount, wrongBefore + (right ? 0 : 1));
-        for (int id = 171; id <= 175; ++id) {
-            EXPECT_FALSE(w.Button(id)->isChecked()) << id;
+        for (int k = 1; k <= 5; ++k) {
+            EXPECT_FALSE(w.Button(cmd::ChoiceCommand(k))->isChecked()) << k;
         }
         EXPECT_EQ(w.window->DrawRecord().front().source, o.KeyLabel);
         for (std::size_t k = 1; k <= 5; ++k) {
@@ -426,7 +395,7 @@ TEST(WorkWindow, ChoicesAreNeverDrawnOutsideStandardTest) {
     for (std::size_t k = 1; k <= 5; ++k) {
         EXPECT_TRUE(w.DrawsOf(w.window->Objects().ChoiceLabel[k]).empty());
     }
-    w.window->Command(171);  // a choice command outside mode S does nothing
+    w.window->Command(cmd::ChoiceCommand(1));  // a choice command outside mode S does nothing
     EXPECT_EQ(w.f.program.drill.RightCount + w.f.program.drill.WrongCount, 0);
 }
 
@@ -552,6 +521,8 @@ TEST(WorkWindow, TenthRightAnswerPlaysTheBreakAndTheEleventhDoesNot) {
     }
 }
 
+// Whether the break plays is the engine's (BreakPlays); the window asks it on the tenth right
+// answer.
 TEST(WorkWindow, NoBreakMovesStraightOn) {
     WorkWindowFixture w(zotal::Subtraction, SettingsRecord("NNNNN", 'T', 3, "", 'Y'));
     ASSERT_NE(w.Open(), nullptr);
@@ -729,6 +700,15 @@ TEST(WorkWindow, PaperworkCorrectionStepsThroughTheWorksheet) {
     EXPECT_EQ(w.f.messages.size(), 1u);
     EXPECT_EQ(w.f.program.drill.RightCount, 1);
     EXPECT_TRUE(w.KeyTableIs("MAINWIND"));
+
+    // The correction's mode lasts until Tutorial puts the stored one back.
+    EXPECT_EQ(w.f.program.settings.Mode, 'P');
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.title->CmTutorial();
+    EXPECT_EQ(w.f.program.settings.Mode, 'D');
+    w.window = w.OpenWindow();
+    ASSERT_NE(w.window, nullptr);
+    EXPECT_NE(w.Button(cmd::New), nullptr);
 }
 
 }  // namespace

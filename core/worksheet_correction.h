@@ -1,0 +1,14 @@
+#pragma once
+
+// Starting the correction of a printed worksheet: the twelve problems come from the problem
+// file, the counters and the clock start again, and the mode becomes 'P' until the drill, the
+// options or printing put the stored mode back (RestoreStoredMode). It opens no window.
+
+namespace zotal {
+
+struct Program;
+
+// After it, NextProblem puts worksheet problem 1 on screen.
+void StartWorksheetCorrection(Program& program);
+
+}  // namespace zotal
