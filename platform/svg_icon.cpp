@@ -13,7 +13,8 @@ QIcon SvgIcon(const QString& path) {
         return {};
     }
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128}) {
+    // A window manager scales the nearest size; larger ones would cost start-up more time.
+    for (const int size : {16, 32, 48, 64}) {
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
