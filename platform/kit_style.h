@@ -15,8 +15,8 @@ class KitStyle final : public QProxyStyle {
     // Over the style named `base` (e.g. "Fusion").
     explicit KitStyle(const QString& base);
 
-    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
-                       const QWidget* widget) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 };
 
 }  // namespace platform
