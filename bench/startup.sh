@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up of both programs against the bare Qt floor, in one run on one X server: wall time
-# from process start to the end of the first painted frame (the probe quits right after it),
-# resident memory and threads at that moment. Prints medians and the ratios to the floor, and to
-# the title window's content drawn in plain Qt (qt_title: fonts, text, menu bar, SVG pictures),
-# which tells what showing that much costs from what the programs add to it.
+# from process start to the end of the first painted frame (the probe quits right after it), the
+# processor time taken meanwhile (user and system: less swayed by other work on the machine than
+# the wall time), resident memory and threads at that moment. Prints medians and the ratios to
+# the floor, and to the title window's content drawn in plain Qt (qt_title: fonts, text, menu
+# bar, SVG pictures), which tells what showing that much costs from what the programs add to it.
 set -euo pipefail
 bin=$(cd "${1:-build/bin}" && pwd)
 runs=${RUNS:-15}
@@ -16,40 +17,43 @@ bash "$root/scripts/prepare-data" "$folder"
 cd "$folder"
 programs=(qt_floor qt_title zosubh zoaddh)
 
-measure() {  # prints "milliseconds rss-kb threads"
-  local start end out
+measure() {  # prints "wall-ms cpu-ms rss-kb threads"
+  local start end cpu out
   start=$(date +%s%N)
-  out=$(ZOTAL_STARTUP_PROBE=1 "$1")
+  cpu=$( { TIMEFORMAT='%U %S'; time ZOTAL_STARTUP_PROBE=1 "$1" >"$folder/probe" 2>/dev/null; } 2>&1)
   end=$(date +%s%N)
+  out=$(<"$folder/probe")
   out=${out#rss-kb=}
-  echo "$(( (end - start) / 1000000 )) ${out% threads=*} ${out#* threads=}"
+  echo "$(( (end - start) / 1000000 )) $(awk '{printf "%d", ($1 + $2) * 1000}' <<<"$cpu")" \
+    "${out% threads=*} ${out#* threads=}"
 }
 
 median() { tr ' ' '\n' | grep . | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-declare -A times mems threads
+declare -A times cpus mems threads
 for program in "${programs[@]}"; do
   measure "$bin/$program" >/dev/null  # warm the caches once
 done
 for _ in $(seq 1 "$runs"); do
   for program in "${programs[@]}"; do
-    read -r ms kb count < <(measure "$bin/$program")
+    read -r ms cpu kb count < <(measure "$bin/$program")
     times[$program]+="$ms "
+    cpus[$program]+="$cpu "
     mems[$program]+="$kb "
     threads[$program]+="$count "
   done
 done
-floor_ms=$(median <<<"${times[qt_floor]}")
-floor_kb=$(median <<<"${mems[qt_floor]}")
-title_ms=$(median <<<"${times[qt_title]}")
-title_kb=$(median <<<"${mems[qt_title]}")
-printf '%-9s %6s %8s %7s %6s %6s %12s %12s\n' program ms rss-kb threads time memory \
-  "time/title" "memory/title"
+printf '%-9s %5s %6s %7s %7s | %-16s | %-16s\n' program ms cpu-ms rss-kb threads \
+  "time cpu  memory" "time cpu  memory"
+printf '%-9s %5s %6s %7s %7s | %-16s | %-16s\n' "" "" "" "" "" "x the floor" "x the title"
 for program in "${programs[@]}"; do
-  awk -v p="$program" -v ms="$(median <<<"${times[$program]}")" \
-    -v kb="$(median <<<"${mems[$program]}")" -v n="$(median <<<"${threads[$program]}")" \
-    -v fms="$floor_ms" -v fkb="$floor_kb" -v tms="$title_ms" -v tkb="$title_kb" \
-    'BEGIN { printf "%-9s %6d %8d %7d %6.2f %6.2f %12.2f %12.2f\n",
-             p, ms, kb, n, ms / fms, kb / fkb, ms / tms, kb / tkb }'
+  for table in times cpus mems; do
+    declare -n values=$table
+    for reference in qt_floor qt_title "$program"; do
+      printf '%s ' "$(median <<<"${values[$reference]}")"
+    done
+  done | awk -v p="$program" -v n="$(median <<<"${threads[$program]}")" '{
+    printf "%-9s %5d %6d %7d %7d | %4.2f %4.2f %6.2f | %4.2f %4.2f %6.2f\n", p, $3, $6, $9, n,
+      $3 / $1, $6 / $4, $9 / $7, $3 / $2, $6 / $5, $9 / $8 }'
 done
 rm -rf "$folder"
