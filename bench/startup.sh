@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Start-up of both programs against the bare Qt floor, in one run on one X server: wall time
-# from process start to the end of the first painted frame (the probe quits right after it),
-# and resident memory at that moment. Prints medians and the ratios.
+# from process start to the end of the first painted frame (the probe quits right after it), the
+# processor time taken meanwhile (user and system: less swayed by other work on the machine than
+# the wall time), resident memory and threads at that moment. Prints medians and the ratios to
+# the floor, and to the title window's content drawn in plain Qt (qt_title: fonts, text, menu
+# bar, SVG pictures), which tells what showing that much costs from what the programs add to it.
 set -euo pipefail
-bin=${1:-build/bin}
+bin=$(cd "${1:-build/bin}" && pwd)
 runs=${RUNS:-15}
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tests/e2e/x_session.sh"
@@ -12,35 +15,45 @@ x_session_start
 folder=$(mktemp -d)
 bash "$root/scripts/prepare-data" "$folder"
 cd "$folder"
+programs=(qt_floor qt_title zosubh zoaddh)
 
-measure() {  # prints "milliseconds rss-kb"
-  local start end out
+measure() {  # prints "wall-ms cpu-ms rss-kb threads"
+  local start end cpu out
   start=$(date +%s%N)
-  out=$(ZOTAL_STARTUP_PROBE=1 "$1")
+  cpu=$( { TIMEFORMAT='%U %S'; time ZOTAL_STARTUP_PROBE=1 "$1" >"$folder/probe" 2>/dev/null; } 2>&1)
   end=$(date +%s%N)
-  echo "$(( (end - start) / 1000000 )) ${out#rss-kb=}"
+  out=$(<"$folder/probe")
+  out=${out#rss-kb=}
+  echo "$(( (end - start) / 1000000 )) $(awk '{printf "%d", ($1 + $2) * 1000}' <<<"$cpu")" \
+    "${out% threads=*} ${out#* threads=}"
 }
 
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+median() { tr ' ' '\n' | grep . | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-declare -A times mems
-for program in qt_floor zosubh zoaddh; do
+declare -A times cpus mems threads
+for program in "${programs[@]}"; do
   measure "$bin/$program" >/dev/null  # warm the caches once
 done
 for _ in $(seq 1 "$runs"); do
-  for program in qt_floor zosubh zoaddh; do
-    read -r ms kb < <(measure "$bin/$program")
+  for program in "${programs[@]}"; do
+    read -r ms cpu kb count < <(measure "$bin/$program")
     times[$program]+="$ms "
+    cpus[$program]+="$cpu "
     mems[$program]+="$kb "
+    threads[$program]+="$count "
   done
 done
-floor_ms=$(echo "${times[qt_floor]}" | tr ' ' '\n' | grep . | median)
-floor_kb=$(echo "${mems[qt_floor]}" | tr ' ' '\n' | grep . | median)
-printf '%-9s %8s %10s %10s %10s\n' program "ms" "rss-kb" "time" "memory"
-for program in qt_floor zosubh zoaddh; do
-  ms=$(echo "${times[$program]}" | tr ' ' '\n' | grep . | median)
-  kb=$(echo "${mems[$program]}" | tr ' ' '\n' | grep . | median)
-  awk -v p="$program" -v ms="$ms" -v kb="$kb" -v fms="$floor_ms" -v fkb="$floor_kb" \
-    'BEGIN { printf "%-9s %8d %10d %10.2f %10.2f\n", p, ms, kb, ms / fms, kb / fkb }'
+printf '%-9s %5s %6s %7s %7s | %-16s | %-16s\n' program ms cpu-ms rss-kb threads \
+  "time cpu  memory" "time cpu  memory"
+printf '%-9s %5s %6s %7s %7s | %-16s | %-16s\n' "" "" "" "" "" "x the floor" "x the title"
+for program in "${programs[@]}"; do
+  for table in times cpus mems; do
+    declare -n values=$table
+    for reference in qt_floor qt_title "$program"; do
+      printf '%s ' "$(median <<<"${values[$reference]}")"
+    done
+  done | awk -v p="$program" -v n="$(median <<<"${threads[$program]}")" '{
+    printf "%-9s %5d %6d %7d %7d | %4.2f %4.2f %6.2f | %4.2f %4.2f %6.2f\n", p, $3, $6, $9, n,
+      $3 / $1, $6 / $4, $9 / $7, $3 / $2, $6 / $5, $9 / $8 }'
 done
 rm -rf "$folder"

@@ -9,6 +9,7 @@
 #include "core/worksheet.h"
 #include "platform/graphic.h"
 #include "platform/gwindow.h"
+#include "platform/message_box.h"
 #include "platform/port.h"
 #include "platform/printer.h"
 #include "worksheet_rows.h"
@@ -66,7 +67,13 @@ void PrintWorksheet(platform::TGWindow& title, zotal::Program& program,
         port.Draw(label);
     }
     port.Close();
-    printer.EndJob();
+    if (printer.EndJob() > 0 && !printer.SavedFile().isEmpty()) {
+        platform::MessageBox(
+            &title,
+            QStringLiteral("No printer is available. The worksheet was saved as %1")
+                .arg(printer.SavedFile()),
+            QStringLiteral("Print"));
+    }
 }
 
 }  // namespace paperwork

@@ -1,7 +1,8 @@
 #pragma once
 
 // Paperwork Print: twelve problems of the current level chosen and stored in the problem file,
-// then one page printed: the caption as heading, and the worksheet's rows.
+// then one page printed: the caption as heading, and the worksheet's rows. A page that no
+// printer took was saved as a PDF, and a message box says where.
 
 #include <QString>
 

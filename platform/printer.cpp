@@ -1,6 +1,5 @@
 #include "printer.h"
 
-#include <cups/cups.h>  // the print service's answer to the hand-over, which Qt does not check
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,8 +10,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <algorithm>
 #include <cerrno>
 #include <new>
@@ -22,7 +19,9 @@
 #include "graphic.h"
 #include "gwindow.h"
 #include "message_box.h"
+#include "module_loader.h"
 #include "print_abort_box.h"
+#include "print_service.h"
 #include "renderer.h"
 
 namespace platform {
@@ -63,19 +62,11 @@ QPageSize LocalPaper() {
                          : QPageSize::A4);
 }
 
-PrinterError HandOverError(ipp_status_t status) {
-    switch (status) {
-        case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
-        case IPP_STATUS_ERROR_JOB_CANCELED:
-            return PrinterError::Aborted;
-        case IPP_STATUS_ERROR_REQUEST_ENTITY:  // no room for the job at the service
-            return PrinterError::DiskFull;
-        case IPP_STATUS_ERROR_ATTRIBUTES_OR_VALUES:
-        case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
-            return PrinterError::Configure;
-        default:
-            return PrinterError::General;
-    }
+// The print module's service; null when the module cannot be loaded.
+PrintService* LoadPrintService() {
+    const auto entry = reinterpret_cast<PrintServiceFunction>(
+        ModuleEntry(QString::fromLatin1(PrintModuleFile), PrintServiceEntry));
+    return entry == nullptr ? nullptr : entry();
 }
 
 // Writes the whole of `bytes` to `path`, replacing it; 0 or the errno of the failure.
@@ -139,7 +130,8 @@ struct TGPrinter::Job {
     }
 
     QString name;
-    std::unique_ptr<QPrinter> printer;  // none: the page goes to the fallback file
+    PrintService* service = nullptr;
+    PrintDestination destination;  // no name: the page goes to the fallback file
     QPageLayout layout;
     int dpi = PdfResolution;
     QRectF area;
@@ -173,25 +165,26 @@ int TGPrinter::StartJob(std::string_view jobName) {
     if (job_ != nullptr || (parent_ != nullptr && parent_->IsClosing())) {
         return 0;
     }
+    savedFile_.clear();
     try {
         job_ = std::make_unique<Job>(parent_);
         job_->name = QString::fromLatin1(jobName.data(), static_cast<qsizetype>(jobName.size()));
-        const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-        if (target.isNull()) {
+        job_->service = LoadPrintService();
+        if (job_->service == nullptr) {
+            return Fail(PrinterError::LoadLibrary);
+        }
+        job_->destination = job_->service->DefaultDestination();
+        if (job_->destination.error) {
+            return Fail(*job_->destination.error);
+        }
+        if (job_->destination.name.isEmpty()) {
             if (fallbackFile_.isEmpty()) {
                 return Fail(PrinterError::General);
             }
             job_->layout = QPageLayout(LocalPaper(), QPageLayout::Portrait, QMarginsF());
         } else {
-            job_->printer = std::make_unique<QPrinter>(target, QPrinter::HighResolution);
-            if (!job_->printer->isValid()) {
-                return Fail(PrinterError::LoadLibrary);
-            }
-            job_->printer->setDocName(job_->name);
-            job_->printer->setFullPage(true);
-            job_->printer->setPageOrientation(QPageLayout::Portrait);
-            job_->layout = job_->printer->pageLayout();
-            job_->dpi = job_->printer->resolution();
+            job_->layout = job_->destination.layout;
+            job_->dpi = job_->destination.dpi;
         }
         job_->area = PrintableArea(job_->layout, job_->dpi);
         if (job_->dpi <= 0 || job_->area.width() < 1 || job_->area.height() < 1) {
@@ -257,6 +250,26 @@ void Replay(QPainter& painter, const std::vector<KeptDraw>& draws) {
 
 }  // namespace
 
+// The page as the PDF that goes to the printer or the file; false when it cannot be drawn.
+bool TGPrinter::RenderPage(const Job& job, QByteArray& pdf) {
+    QBuffer page(&pdf);
+    page.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&page);
+    writer.setTitle(job.name);
+    writer.setCreator(QCoreApplication::applicationName());
+    writer.setResolution(job.dpi);
+    // Drawn from the sheet's corner; the printable area is the kit's to keep to.
+    QPageLayout layout = job.layout;
+    layout.setMode(QPageLayout::FullPageMode);
+    writer.setPageLayout(layout);
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        return false;
+    }
+    Replay(painter, job.draws);
+    return painter.end();
+}
+
 int TGPrinter::EndJob() {
     if (job_ == nullptr) {
         return 0;
@@ -273,46 +286,24 @@ int TGPrinter::EndJob() {
         return Fail(PrinterError::OutOfMemory);
     }
     try {
-        if (job_->printer != nullptr) {
-            QPainter painter;
-            if (!painter.begin(job_->printer.get())) {
-                return Fail(PrinterError::Configure);
-            }
-            Replay(painter, job_->draws);
-            painter.end();  // the hand-over
-            const ipp_status_t status = cupsLastError();
-            if (status > IPP_STATUS_OK_EVENTS_COMPLETE) {
-                return Fail(HandOverError(status));
+        QByteArray pdf;
+        if (!RenderPage(*job_, pdf)) {
+            return Fail(PrinterError::Configure);
+        }
+        if (!job_->destination.name.isEmpty()) {
+            if (const auto error = job_->service->HandOver(job_->destination, pdf, job_->name)) {
+                return Fail(*error);
             }
             job_.reset();
             return 1;
         }
-
-        QBuffer page;
-        page.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&page);
-            writer.setTitle(job_->name);
-            writer.setCreator(QCoreApplication::applicationName());
-            writer.setResolution(job_->dpi);
-            writer.setPageLayout(job_->layout);
-            QPainter painter;
-            if (!painter.begin(&writer)) {
-                return Fail(PrinterError::Configure);
-            }
-            Replay(painter, job_->draws);
-            painter.end();
-        }
-        const int error = WriteFile(fallbackFile_, page.data());
+        const int error = WriteFile(fallbackFile_, pdf);
         if (error != 0) {
             return Fail(error == ENOSPC || error == EDQUOT ? PrinterError::DiskFull
                                                            : PrinterError::General);
         }
         job_.reset();
-        MessageBox(parent_,
-                   QStringLiteral("No printer is available. The worksheet was saved as %1")
-                       .arg(fallbackFile_),
-                   QStringLiteral("Print"));
+        savedFile_ = fallbackFile_;
         return 1;
     } catch (const std::bad_alloc&) {
         return Fail(PrinterError::OutOfMemory);

@@ -1,9 +1,9 @@
 #pragma once
 
-// The kit's printer: one page per job on the system's default printer, through Qt's print
-// support and the system print service. Where no print service answers or none of its
-// destinations is the default, the page is written as a PDF file the caller names instead, and
-// a message box says where.
+// The kit's printer: one page per job on the system's default printer, through the print
+// module (Qt's print support and the system print service, loaded on the first job). Where no
+// print service answers or none of its destinations is the default, the page is written as a PDF
+// file the caller names instead; the caller says where it went.
 //
 // What is drawn during a job is kept, like a window's draw record, and only goes to the printer
 // when the job ends: until that hand-over the "Printing in Progress" box can cancel the job
@@ -16,15 +16,12 @@
 
 #include "graph_space.h"
 #include "point.h"
+#include "printer_error.h"
 
 namespace platform {
 
 class TGWindow;
 struct DrawItem;
-
-// The six texts of the "Printer Error" box.
-enum class PrinterError { LoadLibrary, Configure, OutOfMemory, DiskFull, Aborted, General };
-QString PrinterErrorText(PrinterError error);
 
 class TGPrinter {
   public:
@@ -47,6 +44,9 @@ class TGPrinter {
     // Ends the page, then the job: hands it to the print service or writes the file. Above 0
     // when it went; a job cancelled, or whose parent began closing, goes nowhere.
     int EndJob();
+    // The file the last job's page was written to for want of a printer; empty when a printer
+    // took it or nothing was printed.
+    const QString& SavedFile() const { return savedFile_; }
 
     bool IsPrinting() const { return job_ != nullptr; }
     // True while any job of the program runs: its box pumps events, and the menu stays live.
@@ -56,12 +56,14 @@ class TGPrinter {
 
   private:
     struct Job;
+    static bool RenderPage(const Job& job, QByteArray& pdf);
     int Fail(PrinterError error);
     // True when the job is to end without printing.
     bool Stopped() const;
 
     TGWindow* parent_;
     QString fallbackFile_;
+    QString savedFile_;
     TGraphSpace space_;
     std::unique_ptr<Job> job_;
 };

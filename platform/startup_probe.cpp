@@ -11,14 +11,15 @@ namespace platform {
 
 namespace {
 
-long ResidentKilobytes() {
+// A number of /proc/self/status, e.g. "VmRSS" (kilobytes) or "Threads"; -1 when not found.
+long StatusValue(const QByteArray& key) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return -1;
     }
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(key + ':')) {
+            return line.mid(key.size() + 1).trimmed().split(' ').value(0).toLong();
         }
     }
     return -1;
@@ -34,7 +35,8 @@ class FirstPaint final : public QObject {
             done_ = true;
             // After this paint has been delivered.
             QTimer::singleShot(0, [] {
-                std::printf("rss-kb=%ld\n", ResidentKilobytes());
+                std::printf("rss-kb=%ld threads=%ld\n", StatusValue("VmRSS"),
+                            StatusValue("Threads"));
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });

@@ -28,7 +28,4 @@ class TDrillApp final : public platform::TApplication {
     AppContext& context_;
 };
 
-// The whole start-up of a program, up to its exit status.
-int RunProgram(const zotal::Variant& variant, int argc, char** argv);
-
 }  // namespace ui

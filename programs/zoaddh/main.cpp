@@ -1,7 +1,7 @@
-#include "ui/drill_app.h"
+#include "common/run_program.h"
 #include "zoaddh_resources.h"
 
 int main(int argc, char** argv) {
     programs::RegisterZoaddhResources();
-    return ui::RunProgram(zotal::Addition, argc, argv);
+    return programs::RunProgram(zotal::Addition, argc, argv);
 }

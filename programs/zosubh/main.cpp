@@ -1,7 +1,7 @@
-#include "ui/drill_app.h"
+#include "common/run_program.h"
 #include "zosubh_resources.h"
 
 int main(int argc, char** argv) {
     programs::RegisterZosubhResources();
-    return ui::RunProgram(zotal::Subtraction, argc, argv);
+    return programs::RunProgram(zotal::Subtraction, argc, argv);
 }

@@ -2,7 +2,9 @@
 # The Debian package as a school's technician gets it: its files, its Depends, valid desktop
 # entries and metainfo, no lintian error; then the launcher as a new user meets it, unpacked into
 # a scratch root and installed with cmake --install to another prefix: the first start prepares
-# the data folder, a second start changes nothing.
+# the data folder, a second start changes nothing. Last, the modules beside the installed
+# programs at work: a worksheet printed and an answer kept, and without the print module the
+# kit's printer error.
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -16,6 +18,7 @@ deb=$(ls "$build"/zotal_*_*.deb | head -n1)
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 for f in /usr/bin/zosubh /usr/bin/zoaddh /usr/lib/zotal/zosubh /usr/lib/zotal/zoaddh \
+  /usr/lib/zotal/modules/zotal-print.so /usr/lib/zotal/modules/zotal-history.so \
   /usr/lib/zotal/prepare-data /usr/bin/zotal-report \
   /usr/share/applications/org.zotal.zosubh.desktop /usr/share/applications/org.zotal.zoaddh.desktop \
   /usr/share/applications/org.zotal.report.desktop \
@@ -30,7 +33,7 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for d in qt6-qpa-plugins libqt6svg6 fonts-dejavu-core fonts-urw-base35 libqt6widgets6 libqt6gui6 \
-  libqt6charts6 libqt6printsupport6; do
+  libqt6charts6 libqt6printsupport6 libcups2 libsqlite3-0; do
   grep -qE "(^|, )$d( |,|$)" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 
@@ -93,4 +96,56 @@ prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 check_first_starts "$prefix" cmake-install
 
-echo "2 passed, 0 failed"
+# The modules, under a display of the test's own; never a printer of this machine: the print
+# client's server is a socket nobody listens on.
+source "$(dirname "$0")/../e2e/x_session.sh"
+x_session_start
+trap 'x_session_stop; rm -rf "$scratch"' EXIT
+
+no_window() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# Starts ZOSUBH through the launcher under $1 for a user whose home is $2: sets PID and TITLE.
+start_shown() {
+  env -i PATH=/usr/bin:/bin HOME="$2" DISPLAY="$DISPLAY" CUPS_SERVER="$2/no-print-service.sock" \
+    "$1/bin/zosubh" >"$scratch/shown.log" 2>&1 &
+  PID=$!
+  TITLE=$(wait_window '^ZOTAL') || { cat "$scratch/shown.log"; fail "$1: no title window"; }
+  activate "$TITLE"
+}
+
+stop_shown() {
+  kill "$PID" 2>/dev/null || true
+  wait "$PID" 2>/dev/null || true
+}
+
+home="$scratch/home-modules"
+data="$home/.local/share/zotal"
+start_shown "$root/usr" "$home"
+xdotool key p
+eventually test -s "$data/zosubh-worksheet.pdf" || fail "package: no worksheet saved on p"
+wait_window '^Print$' >/dev/null || fail "package: no message saying where the page went"
+pdftotext "$data/zosubh-worksheet.pdf" - | grep -q Subtraction ||
+  fail "package: the saved page lacks its heading"
+xdotool key Return
+eventually no_window '^Print$' || fail "package: the message box stays"
+activate "$TITLE"
+xdotool key Return
+work=$(wait_window '<- Tutorial ->') || fail "package: no work window"
+activate "$work"
+xdotool key 9 Return
+eventually compgen -G "$data/zotal-history-*.sqlite" >/dev/null || fail "package: no answer history"
+stop_shown
+echo "ok: modules"
+
+rm "$prefix/lib/zotal/modules/zotal-print.so"
+home="$scratch/home-no-print-module"
+data="$home/.local/share/zotal"
+start_shown "$prefix" "$home"
+xdotool key p
+wait_window '^Printer Error$' >/dev/null || fail "no printer error without the print module"
+[ ! -e "$data/zosubh-worksheet.pdf" ] || fail "a page saved without the print module"
+grep -q 'zotal-print.so' "$scratch/shown.log" || fail "no line naming the missing module"
+stop_shown
+echo "ok: no print module"
+
+echo "4 passed, 0 failed"

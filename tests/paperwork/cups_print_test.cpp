@@ -115,6 +115,54 @@ TEST(PrintService, ACancelledOrRefusedJobIsAbortedAndTheProblemFileStays) {
     }
 }
 
+// Each job answers for its own hand-over: a refused job's error is not reported again for the
+// next one, and one that went does not hide the failure of the next.
+TEST(PrintService, EachJobReportsItsOwnHandOver) {
+    paperwork_test::PrivatePrintService cups;
+    ASSERT_TRUE(cups.Running());
+
+    struct Step {
+        const char* name;
+        const char* admin;
+        const char* error;  // none: the page arrives and nothing is said
+    };
+    const Step steps[] = {
+        {"Refused", "cupsreject worksheet", "Print Job Aborted"},
+        {"TakenAfterARefusal", "cupsaccept worksheet", nullptr},
+        {"RefusedAfterOneThatWent", "cupsreject worksheet", "Print Job Aborted"},
+    };
+    PrintingProgram p(zotal::Subtraction, 2);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        cups.Admin(step.admin);
+        std::filesystem::remove(cups.Page());
+        p.f.messages.clear();
+        p.title->CmPaperworkPrint();
+        if (step.error == nullptr) {
+            EXPECT_TRUE(p.f.messages.empty()) << p.f.messages.front().first.toStdString();
+            EXPECT_TRUE(cups.WaitForPage()) << cups.Admin("lpstat -W all -o");
+            continue;
+        }
+        ASSERT_EQ(p.f.messages.size(), 1u);
+        EXPECT_EQ(p.f.messages[0].first, step.error);
+        EXPECT_EQ(p.f.messages[0].second, "Printer Error");
+    }
+}
+
+// The service takes the job but not its page: the job is taken back, and what is reported is
+// the page's refusal, not the answer to the taking back (which succeeds).
+TEST(PrintService, APageTheServiceDoesNotTakeIsReported) {
+    paperwork_test::PrivatePrintService cups(4096);  // bytes; a worksheet's page is larger
+    ASSERT_TRUE(cups.Running());
+    PrintingProgram p(zotal::Addition, 4);
+    p.title->CmPaperworkPrint();
+    ASSERT_EQ(p.f.messages.size(), 1u);
+    EXPECT_EQ(p.f.messages[0].first, "Disk Full");
+    EXPECT_EQ(p.f.messages[0].second, "Printer Error");
+    const std::string pending = cups.Admin("lpstat -W not-completed -o");
+    EXPECT_EQ(pending.find("worksheet-"), std::string::npos) << pending;
+}
+
 TEST(PrintService, AServiceGoneBeforeTheHandOverIsAGeneralError) {
     paperwork_test::PrivatePrintService cups;
     ASSERT_TRUE(cups.Running());

@@ -51,7 +51,7 @@ void UseNoPrintService(const std::filesystem::path& folder) {
     PointClientAt((folder / "no-print-service.sock").string());
 }
 
-PrivatePrintService::PrivatePrintService() {
+PrivatePrintService::PrivatePrintService(std::size_t largestRequest) {
     std::string name = (std::filesystem::temp_directory_path() / "zotal-cups-XXXXXX").string();
     if (mkdtemp(name.data()) == nullptr) {
         ADD_FAILURE() << "no folder for the private print service";
@@ -59,7 +59,8 @@ PrivatePrintService::PrivatePrintService() {
     }
     folder_ = name;
     const std::string out =
-        Run("bash " + Quoted(ZOTAL_PRIVATE_CUPS) + " start " + Quoted(folder_.string()) + " 2>&1");
+        Run("bash " + Quoted(ZOTAL_PRIVATE_CUPS) + " start " + Quoted(folder_.string()) + " " +
+            std::to_string(largestRequest) + " 2>&1");
     std::string last;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {

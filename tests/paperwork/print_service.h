@@ -4,6 +4,7 @@
 // a print service of its own, or at a socket where none answers, and clears PRINTER and LPDEST,
 // so that no test run ever prints on a printer of the machine it runs on.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,10 +16,11 @@ void UseNoPrintService(const std::filesystem::path& folder);
 
 // Debian's cupsd with its own configuration, socket and spool in a temporary folder of its
 // own (short-named: a socket's path is at most 107 bytes), and a default raw queue
-// "worksheet" whose jobs land, as handed over, in Page().
+// "worksheet" whose jobs land, as handed over, in Page(). Given `largestRequest`, the service
+// refuses a request larger than that many bytes (a page among them).
 class PrivatePrintService {
   public:
-    PrivatePrintService();
+    explicit PrivatePrintService(std::size_t largestRequest = 0);
     ~PrivatePrintService();
     PrivatePrintService(const PrivatePrintService&) = delete;
     PrivatePrintService& operator=(const PrivatePrintService&) = delete;

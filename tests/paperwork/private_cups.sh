@@ -3,11 +3,13 @@
 # logs under FOLDER, and one default queue "worksheet" that writes every job it receives, as it
 # was handed over, to FOLDER/out/page.pdf (and the job's name to page.pdf.title). Nothing of the machine's own print service is used.
 #
-#   private_cups.sh start FOLDER   starts it; prints the socket (for CUPS_SERVER)
-#   private_cups.sh stop FOLDER    stops it
+#   private_cups.sh start FOLDER [BYTES]   starts it; prints the socket (for CUPS_SERVER). With
+#                                          BYTES, it takes no request larger than that.
+#   private_cups.sh stop FOLDER            stops it
 set -euo pipefail
-command=${1:?usage: private_cups.sh start|stop FOLDER}
-folder=$(cd "${2:?usage: private_cups.sh start|stop FOLDER}" && pwd)
+command=${1:?usage: private_cups.sh start|stop FOLDER [BYTES]}
+folder=$(cd "${2:?usage: private_cups.sh start|stop FOLDER [BYTES]}" && pwd)
+most_bytes=${3:-0}
 root=$folder/cups
 socket=$root/cups.sock
 if [ ${#socket} -gt 100 ]; then
@@ -89,6 +91,7 @@ WebInterface No
 DefaultShared No
 PreserveJobFiles No
 PreserveJobHistory Yes
+LimitRequestBody $most_bytes
 <Location />
   Order allow,deny
   Allow all

@@ -1,0 +1,46 @@
+#include "kit_style.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+// "»" in a square of `size` pixels.
+QPixmap Chevrons(int size, const QColor& color) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double unit = size / 16.0;
+    painter.setPen(QPen(color, 1.5 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const double left : {4.0, 9.0}) {
+        painter.drawPolyline(QPolygonF{QPointF(left * unit, 4 * unit),
+                                       QPointF((left + 3) * unit, 8 * unit),
+                                       QPointF(left * unit, 12 * unit)});
+    }
+    return pixmap;
+}
+
+}  // namespace
+
+KitStyle::KitStyle(const QString& base) : QProxyStyle(base) {}
+
+QIcon KitStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                             const QWidget* widget) const {
+    if (icon != SP_ToolBarHorizontalExtensionButton) {
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+    const QColor color = (widget != nullptr ? widget->palette() : QApplication::palette())
+                             .color(QPalette::ButtonText);
+    QIcon chevrons;
+    chevrons.addPixmap(Chevrons(16, color));
+    chevrons.addPixmap(Chevrons(32, color));
+    return chevrons;
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#include "run_program.h"
+
+#include <QApplication>
+
+#include "core/problem_set.h"
+#include "core/settings_file.h"
+#include "core/startup_texts.h"
+#include "history_sink.h"
+#include "platform/kit_style.h"
+#include "platform/resources.h"
+#include "platform/svg_icon.h"
+#include "ui/drill_app.h"
+
+namespace programs {
+
+int RunProgram(const zotal::Variant& variant, int argc, char** argv) {
+    QApplication qt(argc, argv);
+    QApplication::setStyle(new platform::KitStyle(QApplication::style()->name()));
+    QApplication::setWindowIcon(platform::SvgIcon(QStringLiteral(":/pictures/zotal.svg")));
+
+    zotal::Program program(variant);
+    // Every answer goes to the history in the working folder, beside the settings file.
+    HistorySink history(program.dataFolder);
+    program.AnswerSink = [&history](const zotal::AnswerRecord& record) { history.Add(record); };
+    ui::DrawingResources drawing;
+    ui::AppContext context{program, drawing};
+    ui::TDrillApp app(context);
+
+    zotal::SeedFromClock(program);
+    zotal::LoadStartupTexts(
+        program, [](int number) { return platform::Resources::Instance().String(number); });
+    zotal::ReadSettings(program);
+    zotal::GenerateProblemSet(program);
+    return app.Run();
+}
+
+}  // namespace programs
