@@ -6,6 +6,7 @@
 #include "answer_record.h"
 #include "basic_facts.h"
 #include "buggy_procedures.h"
+#include "column_work.h"
 #include "decimal_field.h"
 #include "detective.h"
 #include "drill_state.h"
