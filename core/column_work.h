@@ -59,8 +59,8 @@ struct ColumnStep {
     // The place that ten is taken from: worked right, the next one left. None: the borrow
     // lowers no digit.
     std::optional<int> lender;
-    int working =
-        0;  // the number the bottom digit is taken from: topAfterLending, + 10 if borrowed
+    // The number the bottom digit is taken from: topAfterLending, + 10 if borrowed.
+    int working = 0;
 
     // Addition.
     int carryIn = 0;
