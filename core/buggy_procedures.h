@@ -1,9 +1,9 @@
 #pragma once
 
-// The faulty written procedures a child may follow instead of the right one, each worked column
-// by column on the digits as written, the way the child works on paper. Every procedure gives
-// the number the child would type: a leading 0 vanishes, as it does in the entry. It names and
-// runs procedures only; matching them to a child's answers is the detective's (detective.h).
+// The faulty written procedures a child may follow instead of the right one. Each is a change to
+// the right column work (column_work.h), worked on the digits as written, and gives the number
+// the child would type: a leading 0 vanishes, as it does in the entry. It names and runs
+// procedures only; matching them to a child's answers is the detective's (detective.h).
 //
 // A place an operand does not have is empty, not 0: in 302 - 57 the hundreds column has a 3 on
 // top and nothing below, so no procedure that reacts to a 0 below fires there.
@@ -13,11 +13,14 @@
 #include <optional>
 #include <string_view>
 
+#include "column_work.h"
 #include "variant.h"
 
 namespace zotal {
 
-// Stable: the ids are stored and printed by the report, so never renumber or rename one.
+// The ids stand in the report's text and in its --summary lines, which scripts read: never rename
+// one. The values index the procedure table and order ties among the detective's candidates: a
+// new procedure goes at the end, whatever its operation.
 enum class Procedure {
     // Subtraction
     SmallerFromLarger,
@@ -42,16 +45,7 @@ inline constexpr std::array<Procedure, 11> AllProcedures{
     Procedure::CarryAlwaysOne,    Procedure::ReversedDigits,
 };
 
-// The one problem a procedure is worked on. `Third` 0 means there is no third row (the 2-row
-// levels and subtraction), as in the problem table.
-struct ColumnProblem {
-    Operation operation = Operation::Subtraction;
-    int64_t Top = 0;
-    int64_t Bottom = 0;
-    int64_t Third = 0;
-};
-
-// "smaller-from-larger", as the report prints it and stores it.
+// "smaller-from-larger", as the report prints it.
 std::string_view ProcedureId(Procedure procedure);
 std::optional<Procedure> ProcedureFromId(std::string_view id);
 
@@ -65,8 +59,9 @@ bool AppliesTo(Procedure procedure, Operation operation);
 std::optional<int64_t> RightAnswer(const ColumnProblem& problem);
 
 // What a child following `procedure` types, or nullopt when the procedure does not apply to the
-// problem's operation, the problem is not one the programs pose, or the answer would not fit in
-// 18 digits. It may equal the right answer: most procedures go wrong only on some problems.
+// problem's operation, the problem is not one the programs pose, its borrow finds no digit left to
+// take from, or the answer would not fit in 18 digits. It may equal the right answer: most
+// procedures go wrong only on some problems.
 std::optional<int64_t> ProcedureAnswer(Procedure procedure, const ColumnProblem& problem);
 
 }  // namespace zotal

@@ -7,6 +7,7 @@
 #include "basic_facts.h"
 #include "break_rule.h"
 #include "buggy_procedures.h"
+#include "column_work.h"
 #include "command_ids.h"
 #include "decimal_field.h"
 #include "detective.h"

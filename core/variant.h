@@ -1,7 +1,9 @@
 #pragma once
 
-// Everything that differs between the subtraction and the addition program, as data.
-// Each program's main() hands its own constant to the engine; nothing else tests which one runs.
+// The values that differ between the subtraction and the addition program, as data: texts, file
+// names, level tables, layouts, formats. Each program's main() hands its own constant to the
+// engine. Where the two differ in what they do rather than in a value (problem generation, the
+// mark key, the column work, several windows) the code asks `operation` or `Subtracts()`.
 
 #include <array>
 #include <cstdint>

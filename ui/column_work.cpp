@@ -1,8 +1,9 @@
-// Column work, levels 3 and up: the problem worked column by column from the ones leftward,
-// as on paper. Each digit is shown large in its column with the working numbers written small
-// beside it: in subtraction the digit after lending, the borrowed ten and the column's
-// difference; in addition the carry and the running column sum. In answer mode each result
-// digit is typed as the column is done, with the borrow or carry marks set by their key.
+// Column work, levels 3 and up: the engine's column work of the problem (core/column_work.h)
+// drawn column by column from the ones leftward, as on paper. Each digit is shown large in its
+// column with the working numbers written small beside it: in subtraction the digit after
+// lending, the borrowed ten and the column's difference; in addition the carry and the running
+// column sum. In answer mode each result digit is typed as the column is done, with the borrow
+// or carry marks set by their key. It works out nothing itself.
 
 #include <array>
 #include <cstdio>
@@ -13,13 +14,6 @@
 namespace ui::place_value {
 
 namespace {
-
-constexpr std::array<int, 5> PowerOfTen{1, 10, 100, 1000, 10000};
-
-// The digit of `value` in place `place` (0 ones, 1 tens ...).
-int DigitAt(int value, int place) {
-    return value / PowerOfTen[static_cast<std::size_t>(place)] % 10;
-}
 
 // The labels of one column work: a large digit and a small working number, each moved and
 // re-texted as the work goes on.
@@ -71,47 +65,35 @@ void SubtractionColumns(Steps& steps, const Plan& plan) {
         steps.Clear();
     }
 
-    // lent[p]: the column of place p has borrowed from its left neighbour.
-    std::array<bool, 5> lent{};
-    for (int place = 0; place < plan.columns; ++place) {
-        const int x = columnX(place);
-        const auto p = static_cast<std::size_t>(place);
+    for (const zotal::ColumnStep& column : steps.Work(plan, plan.columns).columns) {
+        const int x = columnX(column.place);
 
-        int v = DigitAt(plan.top, place);
-        write.Digit(x, l.TopY, v);
+        write.Digit(x, l.TopY, column.rows[zotal::TopRow].digit);
         steps.Wait(1);
-        if (place > 0 && lent[p - 1]) {
+        if (column.borrowsFromRight > 0) {
             steps.Draw(*o.PictureLine);  // moved over this digit by the column before
-            --v;
-            if (v < 0) {
-                v = 9;
-                lent[p] = true;  // the borrow passes on to the left
-            }
-            write.Note(x + 60, l.TopY, v);
+            write.Note(x + 60, l.TopY, column.topAfterLending);
         }
-        write.Note(x + 60, l.BottomY, v);
+        write.Note(x + 60, l.BottomY, column.topAfterLending);
         steps.Wait(1);
 
-        const int e = DigitAt(plan.bottom, place);
-        write.Digit(x, l.BottomY, e);
+        write.Digit(x, l.BottomY, column.rows[zotal::BottomRow].digit);
         steps.Wait(1);
 
-        int n = v - e;
-        if (n < 0) {
-            n += 10;
-            lent[p] = true;
-            write.NoteAgain(v + 10);
+        if (column.borrowed) {
+            write.NoteAgain(column.working);
             if (steps.Answering()) {
                 steps.Mark();
             }
         }
-        write.Note(x + 60, l.BottomY + 80, n);
+        write.Note(x + 60, l.BottomY + 80, column.result);
         steps.Wait(1);
         if (steps.Answering()) {
-            steps.Digit(n);
+            steps.Digit(column.result);
         }
 
-        if (lent[p] && place < 3) {
+        // The column on the left gives one: this column borrowed, or its 0 passed a borrow on.
+        if ((column.borrowed || column.passedOn) && column.place < 3) {
             // A slash over the top digit of the next column to the left.
             o.PictureLine->SetFirstCorner({x - 80, l.TopY + 10});
             o.PictureLine->SetSecondCorner({x - 30, l.TopY + 60});
@@ -137,45 +119,42 @@ void AdditionColumns(Steps& steps, const Plan& plan) {
     const zotal::LevelLayout& l = steps.Places();
     Writer write(steps);
     const auto columnX = [](int place) { return 510 - 80 * place; };
-    const std::array<int, 3> rowY{l.TopY, l.BottomY, l.ThirdY};
-    const std::array<int, 3> operands{plan.top, plan.bottom, plan.third};
+    const std::array<int, zotal::RowCount> rowY{l.TopY, l.BottomY, l.ThirdY};
 
     write.Heading(300, l.TopY - 20, "100's    10 's   1's");
     if (steps.Answering()) {
         steps.Clear();
     }
 
-    int sum = 0;
-    for (int place = 0; place < plan.columns; ++place) {
-        const int x = columnX(place);
-        const int carry = sum >= 10 ? sum / 10 : 0;
-        sum = carry;
+    const zotal::ColumnWork work = steps.Work(plan, plan.columns);
+    for (const zotal::ColumnStep& column : work.columns) {
+        const int x = columnX(column.place);
         if (steps.Answering()) {
             // The carry key counts up: pressed once per ten carried.
-            for (int press = 0; press < carry && press < 2; ++press) {
+            for (int press = 0; press < column.carryIn && press < 2; ++press) {
                 steps.Mark();
-                steps.ShowMark(static_cast<std::size_t>(place));
+                steps.ShowMark(static_cast<std::size_t>(column.place));
             }
         }
-        for (int r = 0; r < plan.rows; ++r) {
-            const int y = rowY[static_cast<std::size_t>(r)];
-            if (r == 0 && carry > 0) {
-                write.Note(x + 50, y, carry);
+        for (std::size_t r = 0; r < static_cast<std::size_t>(plan.rows); ++r) {
+            const int y = rowY[r];
+            if (r == zotal::TopRow && column.carryIn > 0) {
+                write.Note(x + 50, y, column.carryIn);
             }
-            const int digit = DigitAt(operands[static_cast<std::size_t>(r)], place);
-            sum += digit;
-            write.Digit(x, y, digit);
+            write.Digit(x, y, column.rows[r].digit);
             steps.Wait(1);
-            write.Note(x + 50, y + 80, sum);
+            write.Note(x + 50, y + 80, column.sums[r]);
             steps.Wait(2);
         }
         if (steps.Answering()) {
-            steps.Digit(sum % 10);
+            steps.Digit(column.result % 10);
             steps.ShowEntry();
         }
     }
-    if (steps.Answering() && sum / 10 > 0) {
-        steps.Digit(sum / 10);
+    // The leftmost column writes its whole sum: its tens go in front.
+    const int leftmost = work.columns.back().result;
+    if (steps.Answering() && leftmost >= 10) {
+        steps.Digit(leftmost / 10);
         steps.ShowEntry();
     }
 }

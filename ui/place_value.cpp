@@ -148,6 +148,12 @@ const platform::TTextPen& Steps::MarkPen() const {
     return window_.Context().drawing.MarkPen;
 }
 
+zotal::ColumnWork Steps::Work(const Plan& plan, int places) const {
+    const zotal::ColumnProblem problem{window_.Context().program.variant->operation, plan.top,
+                                       plan.bottom, plan.third};
+    return zotal::WorkColumns(problem, places);
+}
+
 void Steps::Draw(const platform::TGraphic& graphic) {
     window_.Port().Draw(graphic);
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/column_work.h"
 #include "core/program.h"
 #include "platform/graphic.h"
 
@@ -49,6 +50,9 @@ class Steps {
     TutorObjects& Objects();
     const platform::TTextPen& DigitPen() const;
     const platform::TTextPen& MarkPen() const;
+
+    // The plan's problem worked right on `places` columns: what the layouts draw and type.
+    zotal::ColumnWork Work(const Plan& plan, int places) const;
 
     void Draw(const platform::TGraphic& graphic);
     // A bitmap stretched to the square of side `side` at (x, y).

@@ -1,7 +1,8 @@
 // The tens-and-ones chart of level 2: the two numbers as tens and ones digits under a small
 // heading, and beside them a picture per ten and per one. Subtraction breaks a ten into ten
 // ones when the ones run short (the borrowed row, with the chart's tens digit struck through);
-// addition lays out the apples of both numbers and carries at ten.
+// addition lays out the apples of both numbers and carries at ten. The digits and the borrow
+// come from the engine's column work (core/column_work.h); the pictures count themselves.
 
 #include <string>
 #include <string_view>
@@ -17,30 +18,41 @@ constexpr int OnesX = 500;
 constexpr int TensX = 400;
 constexpr int ChartTensDigitX = 350;
 
-std::string DigitText(int digit) {
-    return std::string(1, static_cast<char>('0' + digit % 10));
+// The chart's two columns, worked right.
+struct Chart {
+    Chart(const Steps& steps, const Plan& plan) : work(steps.Work(plan, 2)) {}
+
+    const zotal::ColumnStep& Ones() const { return work.columns.at(0); }
+    const zotal::ColumnStep& Tens() const { return work.columns.at(1); }
+
+    zotal::ColumnWork work;
+};
+
+std::string DigitText(const zotal::ColumnStep& column, std::size_t row) {
+    return std::string(1, static_cast<char>('0' + column.rows[row].digit));
 }
 
 // The chart's heading and its four digits: the ones digit column at `onesX`, the tens at 350.
-void DrawChart(Steps& steps, const Plan& plan, std::string_view heading, int headingX, int onesX) {
+void DrawChart(Steps& steps, const Plan& plan, const Chart& chart, std::string_view heading,
+               int headingX, int onesX) {
     const zotal::LevelLayout& l = steps.Places();
     const int s = plan.scale;
     platform::TLabel header(headingX, l.TopY + s - 20, heading);
     header.SetTextPen(steps.MarkPen());
     steps.Draw(header);
 
-    platform::TLabel ones(onesX, l.TopY + s, DigitText(plan.top % 10));
+    platform::TLabel ones(onesX, l.TopY + s, DigitText(chart.Ones(), zotal::TopRow));
     ones.SetTextPen(steps.DigitPen());
     steps.Draw(ones);
     ones.SetFirstCorner({onesX, l.BottomY + s});
-    ones.SetText(DigitText(plan.bottom % 10));
+    ones.SetText(DigitText(chart.Ones(), zotal::BottomRow));
     steps.Draw(ones);
 
-    platform::TLabel tens(ChartTensDigitX, l.TopY + s, DigitText(plan.top / 10));
+    platform::TLabel tens(ChartTensDigitX, l.TopY + s, DigitText(chart.Tens(), zotal::TopRow));
     tens.SetTextPen(steps.DigitPen());
     steps.Draw(tens);
     tens.SetFirstCorner({ChartTensDigitX, l.BottomY + s});
-    tens.SetText(DigitText(plan.bottom / 10));
+    tens.SetText(DigitText(chart.Tens(), zotal::BottomRow));
     steps.Draw(tens);
 }
 
@@ -49,11 +61,12 @@ void SubtractionChart(Steps& steps, const Plan& plan) {
     TutorObjects& o = steps.Objects();
     const int s = plan.scale;
     const int pitch = s + s / 4;
-    const int a1 = plan.top % 10;
-    const int a10 = plan.top / 10;
-    const int b1 = plan.bottom % 10;
-    const int b10 = plan.bottom / 10;
-    const bool borrows = a1 < b1;
+    const Chart chart(steps, plan);
+    const int a1 = chart.Ones().rows[zotal::TopRow].digit;
+    const int a10 = chart.Tens().rows[zotal::TopRow].digit;
+    const int b1 = chart.Ones().rows[zotal::BottomRow].digit;
+    const int b10 = chart.Tens().rows[zotal::BottomRow].digit;
+    const bool borrows = chart.Ones().borrowed;
     const int rowA = l.TopY + 45;
     const int borrowedRow = l.TopY + s + 55;
     const int rowB = l.BottomY + 60;
@@ -72,7 +85,7 @@ void SubtractionChart(Steps& steps, const Plan& plan) {
         steps.Draw(*o.PictureMarkLabel);
     };
 
-    DrawChart(steps, plan, "   10 's   1's", 300, 430);
+    DrawChart(steps, plan, chart, "   10 's   1's", 300, 430);
 
     int count = 0;
     for (int k = 0; k < a1; ++k) {
@@ -97,7 +110,8 @@ void SubtractionChart(Steps& steps, const Plan& plan) {
         if (steps.Answering()) {
             --count;
             steps.Clear();
-            const bool borrowsNow = count < 0;
+            // The first one taken beyond the top's ones comes from the broken ten.
+            const bool borrowsNow = borrows && k == a1;
             if (borrowsNow) {
                 breakTen();
                 count += 10;
@@ -151,8 +165,9 @@ void AdditionChart(Steps& steps, const Plan& plan) {
     const int pitch = s + s / 4;
     const int rowA = l.TopY + 60;
     const int rowB = l.BottomY + 60;
+    const Chart chart(steps, plan);
 
-    DrawChart(steps, plan, "10 's      1's", 310, 450);
+    DrawChart(steps, plan, chart, "10 's      1's", 310, 450);
 
     int count = 0;
     const auto countOne = [&] {
@@ -182,10 +197,10 @@ void AdditionChart(Steps& steps, const Plan& plan) {
         int y;
         bool tens;
     };
-    const Run runs[] = {{plan.top % 10, OnesX, rowA, false},
-                        {plan.bottom % 10, OnesX, rowB, false},
-                        {plan.top / 10, TensX, rowA, true},
-                        {plan.bottom / 10, TensX, rowB, true}};
+    const Run runs[] = {{chart.Ones().rows[zotal::TopRow].digit, OnesX, rowA, false},
+                        {chart.Ones().rows[zotal::BottomRow].digit, OnesX, rowB, false},
+                        {chart.Tens().rows[zotal::TopRow].digit, TensX, rowA, true},
+                        {chart.Tens().rows[zotal::BottomRow].digit, TensX, rowB, true}};
     for (const Run& run : runs) {
         for (int k = 0; k < run.pictures; ++k) {
             steps.Picture(apple, run.x + k * pitch, run.y, s);
