@@ -84,13 +84,28 @@ QWidget* AimedAt(QObject* receiver, const QEvent& event) {
     return under != nullptr ? under : top;
 }
 
-// Whether input may still go to `widget`: it exists, is shown, and its window is not closing.
+bool IsWithin(const QWidget* window, const QWidget* outer) {
+    for (const QWidget* w = window; w != nullptr; w = w->parentWidget()) {
+        if (w == outer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether input may still go to `widget`: it exists and is shown, its window is not closing, and
+// no modal dialog stands in its way (as the window system would not let a click through to it).
 bool TakesInput(const QWidget* widget) {
     if (widget == nullptr || !widget->isVisible()) {
         return false;
     }
-    const auto* kitWindow = qobject_cast<const TGWindow*>(widget->window());
-    return kitWindow == nullptr || !kitWindow->IsClosing();
+    const QWidget* window = widget->window();
+    const auto* kitWindow = qobject_cast<const TGWindow*>(window);
+    if (kitWindow != nullptr && kitWindow->IsClosing()) {
+        return false;
+    }
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal == nullptr || IsWithin(window, modal);
 }
 
 // A mouse button event as it came. Kept as values and made into an event again only when it is
@@ -210,20 +225,8 @@ void InputHold::Hold(QObject* receiver, const QEvent& event) {
                          {}});
         return;
     }
-    const auto& mouse = static_cast<const QMouseEvent&>(event);
-    if (mouse.type() != QEvent::MouseButtonPress) {
-        // A release or double-click goes wherever its press went, or nowhere with it.
-        for (auto it = held_.rbegin(); it != held_.rend(); ++it) {
-            if (it->key || it->mouse.button != mouse.button()) {
-                continue;
-            }
-            if (it->mouse.type != QEvent::MouseButtonRelease) {
-                aimedAt = it->aimedAt;
-            }
-            break;
-        }
-    }
-    held_.push_back({receiver, aimedAt, nullptr, ButtonEvent::Of(mouse)});
+    held_.push_back(
+        {receiver, aimedAt, nullptr, ButtonEvent::Of(static_cast<const QMouseEvent&>(event))});
 }
 
 bool InputHold::eventFilter(QObject* watched, QEvent* event) {

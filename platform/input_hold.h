@@ -5,8 +5,9 @@
 // and mouse button presses, releases and double-clicks are held and, when the step ends, posted
 // in the one order they arrived, each to what it was aimed at: a click on a button during a help
 // presses that button once the help is over. Mouse moves, wheel turns, entering, leaving and
-// hovering are dropped. Nothing held goes to a widget that is gone, hidden, or in a window that
-// has closed or is closing meanwhile; a release goes with its press.
+// hovering are dropped. When its turn comes, nothing held goes to a widget that is gone or
+// hidden, whose window has closed or is closing, or that a modal dialog keeps from its input;
+// a release goes where its press went, or nowhere.
 //
 // A step that watches the mouse (the picture break) ends on it instead: the first move, or a
 // press, release or double-click of the left, right or middle button, ends the step. No mouse
