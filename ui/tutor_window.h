@@ -112,8 +112,8 @@ class TTutorWindow final : public platform::TGWindow {
     // Gives the title window its keys back and closes.
     void Leave();
 
-    // While the engine waits, the screen stays alive and the child's keys wait for the end of
-    // the command; a window that is closing ends the wait at once.
+    // While the engine waits, the screen stays alive and the child's keys and clicks wait for the
+    // end of the command; a window that is closing ends the wait at once.
     struct WaitHook {
         TTutorWindow* window;
         bool operator()() const { return window->KeepAlive(); }

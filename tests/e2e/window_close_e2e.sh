@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window manager's close, as people use it (Alt+F4 under openbox), on the real programs:
-# during the picture break (the program must live on, its title window answering), and right
-# after a wrong answer (the next work window must not show that answer again).
+# during the picture break (the break must stop with it and the program live on, its title
+# window answering), and right after a wrong answer (the next work window must not show that
+# answer again).
 set -euo pipefail
 bin=$1
 root=$2
@@ -17,6 +18,26 @@ magenta_pixels() {
 }
 
 magenta_shown() { [ "$(magenta_pixels "$1")" -gt 50 ]; }
+
+# The work window changes from one look to the next, a tenth of a second later (pictures in $1).
+break_playing() {
+  import -window "$WORK" "$1/before.png"
+  sleep 0.1
+  import -window "$WORK" "$1/after.png"
+  local differ
+  differ=$(compare -metric AE "$1/before.png" "$1/after.png" null: 2>&1 || true)
+  [ "${differ%% *}" != 0 ]
+}
+
+# The program waits in its message loop: its main thread sleeps until something happens, where
+# a step that pauses (a wait, a frame of the break) wakes many times in half a second.
+idle() {
+  local status=/proc/$PID/task/$PID/status before after
+  before=$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$status")
+  sleep 0.5
+  after=$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$status")
+  [ $((after - before)) -lt 20 ]
+}
 
 # A worksheet of twelve copies of one problem: 15-byte records as the programs read them.
 write_worksheet() {
@@ -46,16 +67,17 @@ check_program() {
   xdotool mousemove 0 0
 
   # Ten right answers (the entry fills from the right at level 0): the break starts. Alt+F4
-  # while it plays.
+  # while it plays: the window leaves the screen, and the break stops with it rather than playing
+  # on out of sight (every pattern lasts seconds).
   open_correction "$program"
   for _ in $(seq 10); do
     xdotool type --delay 30 "$answer"
     xdotool key Return
   done
-  sleep 1
+  eventually break_playing "$folder" || fail "$program: no picture break after ten right answers"
   xdotool key alt+F4
   eventually no_work_window || fail "$program: work window still open after Alt+F4 in the break"
-  sleep 0.5
+  LOOKS=2 eventually idle || fail "$program: the break played on after Alt+F4"
   alive "$PID" || fail "$program: died when closed during the break"
 
   # A wrong answer shows the right one in magenta once its picture has been worked (a few
