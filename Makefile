@@ -8,7 +8,7 @@ WERROR ?= ON
 
 # The end-to-end tests mostly wait (for helps, breaks and windows), each on its own X display:
 # they run side by side, more of them than there are cores.
-E2E_JOBS ?= 6
+E2E_JOBS ?= 8
 
 .PHONY: run test setup build build-sanitize bench package fuzz soak clean format format-check
 
