@@ -129,15 +129,7 @@ const Facts& FactsOf(Procedure procedure) {
 std::optional<int64_t> Reversed(int64_t value) {
     std::string text = std::to_string(value);
     std::reverse(text.begin(), text.end());
-    const auto first = text.find_first_not_of('0');
-    if (first == std::string::npos) {
-        return 0;
-    }
-    text.erase(0, first);
-    if (text.size() > 18) {
-        return std::nullopt;
-    }
-    return std::stoll(text);
+    return TypedNumber(text);
 }
 
 bool Posed(const ColumnProblem& p) {

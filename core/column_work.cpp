@@ -160,15 +160,19 @@ std::optional<int64_t> TypedAnswer(const ColumnWork& work) {
     for (auto column = work.columns.rbegin(); column != work.columns.rend(); ++column) {
         text += std::to_string(column->result);
     }
-    const auto first = text.find_first_not_of('0');
-    if (first == std::string::npos) {
+    return TypedNumber(text);
+}
+
+std::optional<int64_t> TypedNumber(std::string_view digits) {
+    const auto first = digits.find_first_not_of('0');
+    if (first == std::string_view::npos) {
         return 0;
     }
-    text.erase(0, first);
-    if (text.size() > 18) {
+    digits.remove_prefix(first);
+    if (digits.size() > 18) {
         return std::nullopt;
     }
-    return std::stoll(text);
+    return std::stoll(std::string(digits));
 }
 
 void WriteWithoutBorrow(ColumnStep& step, int result) {

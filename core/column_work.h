@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "variant.h"
@@ -110,6 +111,9 @@ ColumnWork WorkColumns(const ColumnProblem& problem, int places,
 // as it does in the entry. Nullopt when the work ran out or the number would not fit in 18
 // digits.
 std::optional<int64_t> TypedAnswer(const ColumnWork& work);
+
+// Decimal digits as the entry shows them once typed: leading 0s vanish. Nullopt past 18 digits.
+std::optional<int64_t> TypedNumber(std::string_view digits);
 
 // For twists: the column writes `result` and takes no ten from its left.
 void WriteWithoutBorrow(ColumnStep& step, int result);

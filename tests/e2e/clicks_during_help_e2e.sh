@@ -12,19 +12,7 @@ source "$(dirname "$0")/x_session.sh"
 x_session_start
 shots=$(mktemp -d)
 
-# Stage point x y of the 640 x 480 stage as a point of the work window, which the stage fills
-# centred and scaled alike in both directions; given a width and height too, the crop there.
-on_window() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$WORK")"
-  awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$1" -v y="$2" -v cw="${3:-}" -v ch="${4:-}" 'BEGIN {
-    s = w / 640 < h / 480 ? w / 640 : h / 480
-    ox = (w - 640 * s) / 2 + x * s
-    oy = (h - 480 * s) / 2 + y * s
-    if (cw == "") printf "%d %d", ox, oy
-    else printf "%dx%d+%d+%d", cw * s, ch * s, ox, oy
-  }'
-}
+on_window() { stage_on_window "$WORK" "$@"; }
 
 # Clicks the middle of the button at stage rectangle x y w h.
 click_button() {

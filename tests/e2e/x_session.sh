@@ -40,6 +40,20 @@ wait_window() {
   return 1
 }
 
+# Stage point x y of the 640 x 480 stage as a point of window $1, which the stage fills centred
+# and scaled alike in both directions; given a width and height too, the crop geometry there.
+stage_on_window() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$2" -v y="$3" -v cw="${4:-}" -v ch="${5:-}" 'BEGIN {
+    s = w / 640 < h / 480 ? w / 640 : h / 480
+    ox = (w - 640 * s) / 2 + x * s
+    oy = (h - 480 * s) / 2 + y * s
+    if (cw == "") printf "%d %d", ox, oy
+    else printf "%dx%d+%d+%d", cw * s, ch * s, ox, oy
+  }'
+}
+
 # What every end-to-end script says and waits with.
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
