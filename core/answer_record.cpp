@@ -64,7 +64,7 @@ void RecordAnswer(Program& program, AnswerOutcome outcome) {
     record.sessionStart = d.SessionStart;
     record.program = std::string(program.variant->ProgramName);
     record.child = std::string(Text(program.settings.Name));
-    record.level = program.settings.Level;
+    record.level = TableLevel(program);  // the level the drill used, not a damaged file's number
     record.mode = program.settings.Mode;
     record.top = p.Top;
     record.bottom = p.Bottom;

@@ -42,7 +42,7 @@ OptionChoices ShownOptions(const Program& program) {
     return shown;
 }
 
-bool ApplyOptions(Program& program, const OptionChoices& choices, OptionsButton button) {
+FileFault ApplyOptions(Program& program, const OptionChoices& choices, OptionsButton button) {
     Settings& s = program.settings;
     const bool save = button == OptionsButton::Save;
     SetText(s.Name, choices.name);
@@ -55,10 +55,10 @@ bool ApplyOptions(Program& program, const OptionChoices& choices, OptionsButton 
             s.*(f.setting) = choices.*(f.choice) ? 'Y' : 'N';
         }
     }
-    const bool saved = save && SaveSettings(program);
+    const FileFault fault = save ? SaveSettings(program) : FileFault::None;
     BuildCaption(program);
     GenerateProblemSet(program);
-    return saved;
+    return fault;
 }
 
 }  // namespace zotal

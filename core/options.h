@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "file_fault.h"
+
 namespace zotal {
 
 struct Program;
@@ -31,8 +33,8 @@ enum class OptionsButton { Save, Exit };
 // What the dialog shows when it opens: a level or mode without a button of its own checks none.
 OptionChoices ShownOptions(const Program& program);
 
-// Answers whether the settings file was written (never on EXIT; on SAVE not when the file is
-// missing or cannot be written, and the choices apply all the same).
-bool ApplyOptions(Program& program, const OptionChoices& choices, OptionsButton button);
+// Answers why SAVE did not reach the settings file (None: it did, and always on EXIT); the
+// choices apply all the same.
+FileFault ApplyOptions(Program& program, const OptionChoices& choices, OptionsButton button);
 
 }  // namespace zotal

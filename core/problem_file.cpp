@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -85,20 +84,23 @@ std::optional<Problem> ParseRecord(const Program& program, const Record& record)
 
 }  // namespace
 
-int16_t WriteProblemFile(Program& program) {
-    std::fstream file(DataFile(program, program.variant->ProblemFile),
-                      std::ios::in | std::ios::out | std::ios::binary);
-    if (!file) {
-        return 0;
-    }
+FileReplacement PrepareProblemFile(Program& program) {
+    std::string records;
     DrillState& d = program.drill;
     for (int i = 1; i <= WorksheetSize; ++i) {
         d.Current = d.WorksheetPicks[static_cast<std::size_t>(i)];
         const Record record = BuildRecord(program, CurrentProblem(program));
-        file.seekp((i - 1) * ProblemRecordSize);
-        file.write(record.data(), record.size());
+        records.append(record.data(), record.size());
     }
-    return 0;
+    return FileReplacement(DataFile(program, program.variant->ProblemFile),
+                           [&records](std::string& file) {
+                               file.resize(std::max(file.size(), records.size()));
+                               file.replace(0, records.size(), records);
+                           });
+}
+
+FileFault WriteProblemFile(Program& program) {
+    return PrepareProblemFile(program).Commit();
 }
 
 int16_t ReadProblemFile(Program& program) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The problem file carries the twelve worksheet problems from printing to correction: twelve
-// records of 15 bytes, no header, no line breaks. It is never created or truncated.
+// records of 15 bytes, no header, no line breaks. It is never created or truncated, and it
+// changes only once the worksheet it describes has gone to paper (or to the page's file).
 //
 //   subtraction: "%4d" top, "%4d" bottom, 2 filler, "%4d" difference, 1 filler
 //                e.g. "  47  19    28 " for 47 - 19
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "file_write.h"
+
 namespace zotal {
 
 struct Program;
@@ -18,8 +21,12 @@ struct Program;
 inline constexpr int ProblemRecordSize = 15;
 inline constexpr int WorksheetSize = 12;
 
-// Writes the problems named by WorksheetPicks[1..12]. Always 0.
-int16_t WriteProblemFile(Program& program);
+// The file's new bytes made ready beside it: records 1 to 12 from the problems named by
+// WorksheetPicks[1..12], whatever follows them in the file kept. Nothing changes on disk until
+// the replacement is committed; its fault says why it cannot be (a missing file among them).
+FileReplacement PrepareProblemFile(Program& program);
+// Prepares and commits at once; None when the file holds the twelve.
+FileFault WriteProblemFile(Program& program);
 
 // Replaces problems 1 to 12 of the set with the file's and restarts the counters and clock.
 // A record that is missing or does not hold a problem leaves its entry as it was. Always 0.

@@ -1,16 +1,11 @@
 #include "settings_file.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <memory>
-#if __has_include(<unistd.h>)
-#include <unistd.h>  // fsync
-#endif
 
 #include "decimal_field.h"
 #include "entry_direction.h"
 #include "file_bytes.h"
+#include "file_write.h"
 #include "program.h"
 
 namespace zotal {
@@ -135,20 +130,10 @@ void BuildCaption(Program& program) {
     }
 }
 
-bool SaveSettings(Program& program) {
-    const std::filesystem::path path = DataFile(program, SettingsFileName);
-    const long offset = program.variant->SettingsOffset;
-
-    // A missing or read-only file is left alone, and so is one that ends before this program's
-    // record: reaching it would write bytes outside the record.
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "r+b"),
-                                                               std::fclose);
-    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0 || std::ftell(file.get()) < offset) {
-        return false;
-    }
-
+FileFault SaveSettings(Program& program) {
     Settings& s = program.settings;
-    FixedText<SettingsRecordSize>& record = s.FileRecord;
+    // The record as last read or written: it changes only once the file holds the new one.
+    FixedText<SettingsRecordSize> record = s.FileRecord;
     record[byte::SubtractWrong] = s.SubtractWrong;
     record[byte::DivideByTime] = s.DivideByTime;
     record[byte::DeductLookup] = s.DeductLookup;
@@ -172,16 +157,14 @@ bool SaveSettings(Program& program) {
     disk[byte::Newline + 1] = '\n';
     // Only the own record is written, and it is on disk when SAVE returns: a power cut right
     // after must not lose it.
-    if (std::fseek(file.get(), offset, SEEK_SET) != 0 ||
-        std::fwrite(disk.data(), 1, disk.size(), file.get()) != disk.size() ||
-        std::fflush(file.get()) != 0) {
-        return false;
+    const FileFault fault =
+        UpdateFileInPlace(DataFile(program, SettingsFileName),
+                          static_cast<std::size_t>(program.variant->SettingsOffset),
+                          std::string_view(disk.data(), disk.size()));
+    if (fault == FileFault::None) {
+        s.FileRecord = record;
     }
-#if __has_include(<unistd.h>)
-    return ::fsync(::fileno(file.get())) == 0;
-#else
-    return true;
-#endif
+    return fault;
 }
 
 }  // namespace zotal

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "file_fault.h"
+
 namespace zotal {
 
 struct Program;
@@ -38,7 +40,9 @@ void ReadSettings(Program& program);
 // The same on the bytes of a settings file held in memory (null: there is no file).
 void ReadSettingsFrom(Program& program, const std::string* file);
 void BuildCaption(Program& program);
-// Answers whether the record reached the file; a missing or unwritable file is left alone.
-bool SaveSettings(Program& program);
+// Writes the program's record in place and answers why it did not (None: it is on disk). A
+// missing file, one that ends before the record, a link or one that cannot be written is left
+// alone; the settings in memory stay as they are either way.
+FileFault SaveSettings(Program& program);
 
 }  // namespace zotal

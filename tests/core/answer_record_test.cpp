@@ -90,6 +90,34 @@ TEST(AnswerRecord, StandardTestChoicesAreRecordedWithTheNumberChosen) {
     EXPECT_EQ(r.records[1].answer, "75");
 }
 
+// A damaged settings file can hold any two-digit level; the drill plays the nearest one of its
+// table, and the history must say which one that was.
+TEST(AnswerRecord, TheLevelRecordedIsTheOneTheDrillUsed) {
+    struct Case {
+        const char* name;
+        const Variant* variant;
+        int16_t settingsLevel;
+        int recorded;
+    };
+    const Case cases[] = {
+        {"InTheTable", &Subtraction, 3, 3},     {"FarAboveSubtraction", &Subtraction, 99, 5},
+        {"FarAboveAddition", &Addition, 99, 6}, {"JustAboveAddition", &Addition, 7, 6},
+        {"Negative", &Subtraction, -5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h(*c.variant);
+        h.program.settings.Level = c.settingsLevel;
+        GenerateProblemSet(h.program);
+        NextProblem(h.program);
+        std::vector<AnswerRecord> records;
+        h.program.AnswerSink = [&records](const AnswerRecord& r) { records.push_back(r); };
+        RecordAnswer(h.program, AnswerOutcome::Skipped);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].level, c.recorded);
+    }
+}
+
 TEST(AnswerRecord, WithoutASinkNothingHappensAndNamesRoundTrip) {
     Harness h(Subtraction);
     GenerateProblemSet(h.program);

@@ -89,6 +89,14 @@ TEST(ApplyOptions, SaveAndExitApplyWhatEachProgramApplies) {
         const std::optional<std::string> before = folder ? std::nullopt : ReadBytes(started.Path());
         const bool save = c.button == OptionsButton::Save;
         const bool written = save && started.Writable();
+        FileFault fault = FileFault::None;
+        if (save && c.file == File::Missing) {
+            fault = FileFault::Missing;
+        } else if (save && c.file == File::FolderInPlace) {
+            fault = FileFault::NotAFile;
+        } else if (save && !written) {
+            fault = FileFault::ReadOnly;
+        }
 
         OptionChoices choices;
         choices.name = "Cy";
@@ -96,7 +104,7 @@ TEST(ApplyOptions, SaveAndExitApplyWhatEachProgramApplies) {
         choices.mode = 'D';
         choices.DivideByTime = true;
         choices.NoBreak = true;
-        EXPECT_EQ(ApplyOptions(program, choices, c.button), written);
+        EXPECT_EQ(ApplyOptions(program, choices, c.button), fault);
 
         const Settings& s = program.settings;
         EXPECT_EQ(s.Level, 2);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "core/engine.h"
 #include "harness.h"
+#include "kit/file_size_limit.h"
 
 namespace zotal {
 namespace {
@@ -144,7 +146,7 @@ TEST_F(ProblemFileTest, WriteStoresThePicksInWorksheetOrder) {
         WriteBytes(File(*c.variant), std::string(180, '#'));
         auto h = Make(*c.variant, c.level);
         Pick(h->program, *c.sheet);
-        EXPECT_EQ(WriteProblemFile(h->program), 0);
+        EXPECT_EQ(WriteProblemFile(h->program), FileFault::None);
         EXPECT_EQ(ReadBytes(File(*c.variant)), FileOf(*c.sheet));
         EXPECT_EQ(h->program.drill.Current, h->program.drill.WorksheetPicks[12]);
     }
@@ -177,8 +179,86 @@ TEST_F(ProblemFileTest, WriteNeverCreatesTheFile) {
         SCOPED_TRACE(variant->ProgramName);
         auto h = Make(*variant, 3);
         Pick(h->program, variant->Subtracts() ? SubtractionSheet : TwoRowSheet);
-        EXPECT_EQ(WriteProblemFile(h->program), 0);
+        EXPECT_EQ(WriteProblemFile(h->program), FileFault::Missing);
         EXPECT_FALSE(std::filesystem::exists(File(*variant)));
+    }
+}
+
+// The new problems wait beside the file: until they are committed the file keeps the last
+// printed worksheet, and dropped they leave nothing behind.
+TEST_F(ProblemFileTest, NewProblemsTakeThePlaceOfTheOldOnlyWhenCommitted) {
+    const std::string old = FileOf(TwoRowSheet) + "tail";
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "Committed" : "Dropped");
+        WriteBytes(File(Subtraction), old);
+        std::filesystem::permissions(File(Subtraction), std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::owner_write |
+                                                            std::filesystem::perms::group_read);
+        auto h = Make(Subtraction, 5);
+        Pick(h->program, SubtractionSheet);
+        {
+            FileReplacement replacement = PrepareProblemFile(h->program);
+            ASSERT_EQ(replacement.Fault(), FileFault::None);
+            EXPECT_EQ(ReadBytes(File(Subtraction)), old);
+            if (commit) {
+                EXPECT_EQ(replacement.Commit(), FileFault::None);
+            }
+        }
+        EXPECT_EQ(ReadBytes(File(Subtraction)), commit ? FileOf(SubtractionSheet) + "tail" : old);
+        EXPECT_EQ(std::filesystem::status(File(Subtraction)).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                      std::filesystem::perms::group_read);
+        const auto entries = std::distance(std::filesystem::directory_iterator(folder.path()),
+                                           std::filesystem::directory_iterator());
+        EXPECT_EQ(entries, 1) << "no temporary file is left";
+    }
+}
+
+// A file that cannot take the new problems says so before anything is printed, and stays as it
+// was; so does whatever a link in its place points at.
+TEST_F(ProblemFileTest, AFileThatCannotTakeTheProblemsSaysWhy) {
+    const std::filesystem::path scratch = folder.path() / "grades.txt";
+    const std::string old = FileOf(TwoRowSheet);
+    struct Case {
+        const char* name;
+        FileFault fault;
+        std::function<void(const std::filesystem::path&)> prepare;
+        std::optional<rlim_t> sizeLimit;
+    };
+    const Case cases[] = {
+        {"Missing", FileFault::Missing, [](const auto&) {}, std::nullopt},
+        {"LinkToAnotherFile", FileFault::Link,
+         [&scratch](const auto& file) { std::filesystem::create_symlink(scratch, file); },
+         std::nullopt},
+        {"FolderInPlace", FileFault::NotAFile,
+         [](const auto& file) { std::filesystem::create_directory(file); }, std::nullopt},
+        {"DiskFull", FileFault::DiskFull, [&old](const auto& file) { WriteBytes(file, old); }, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(File(Subtraction));
+        WriteBytes(scratch, "the teacher's grades");
+        c.prepare(File(Subtraction));
+        auto h = Make(Subtraction, 5);
+        Pick(h->program, SubtractionSheet);
+        {
+            std::optional<testing::FileSizeLimit> disk;
+            if (c.sizeLimit) {
+                disk.emplace(*c.sizeLimit);
+            }
+            FileReplacement replacement = PrepareProblemFile(h->program);
+            EXPECT_EQ(replacement.Fault(), c.fault);
+            EXPECT_EQ(replacement.Commit(), c.fault);
+        }
+        EXPECT_EQ(ReadBytes(scratch), "the teacher's grades");
+        if (std::filesystem::is_symlink(File(Subtraction))) {
+            EXPECT_EQ(std::filesystem::read_symlink(File(Subtraction)), scratch);
+        } else if (std::filesystem::is_regular_file(File(Subtraction))) {
+            EXPECT_EQ(ReadBytes(File(Subtraction)), old);
+        }
+        const auto entries = std::distance(std::filesystem::directory_iterator(folder.path()),
+                                           std::filesystem::directory_iterator());
+        EXPECT_EQ(entries, c.fault == FileFault::Missing ? 1 : 2) << "no temporary file is left";
     }
 }
 

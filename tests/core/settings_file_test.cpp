@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>  // access
+#include <grp.h>  // setgroups
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 
 #include "core/engine.h"
 #include "harness.h"
+#include "kit/file_size_limit.h"
 
 namespace zotal {
 namespace {
@@ -359,7 +362,8 @@ TEST_F(SettingsFileTest, FirstStartWithoutAFile) {
 
         // SAVE from the options dialog then changes nothing on disk.
         program.settings.Mode = 'D';
-        EXPECT_FALSE(SaveSettings(program));
+        EXPECT_EQ(SaveSettings(program),
+                  c.directoryInstead ? FileFault::NotAFile : FileFault::Missing);
         EXPECT_EQ(std::filesystem::exists(File()), c.directoryInstead);
         EXPECT_EQ(std::filesystem::is_directory(File()), c.directoryInstead);
     }
@@ -453,7 +457,7 @@ TEST_F(SettingsFileTest, SaveWritesOnlyItsOwnRecord) {
         Program program = Make(*variant);
         ReadSettings(program);
         ApplyChanges(program);
-        EXPECT_TRUE(SaveSettings(program));
+        EXPECT_EQ(SaveSettings(program), FileFault::None);
 
         const auto offset = static_cast<std::size_t>(variant->SettingsOffset);
         const std::string expected = WithChanges(BothRecords(), offset);
@@ -538,13 +542,14 @@ TEST_F(SettingsFileTest, SaveLeavesAFileThatEndsBeforeItsRecordAlone) {
         const Variant* variant;
         std::size_t fileSize;
         std::size_t sizeAfter;
+        FileFault fault;
     };
     const Case cases[] = {
-        {"SubtractionShortFile", &Subtraction, 150, 150},
-        {"SubtractionEmptyFile", &Subtraction, 0, 0},
-        {"SubtractionEndsAtItsRecord", &Subtraction, 200, 301},
-        {"AdditionEmptyFile", &Addition, 0, 101},
-        {"AdditionShortFile", &Addition, 20, 101},
+        {"SubtractionShortFile", &Subtraction, 150, 150, FileFault::Short},
+        {"SubtractionEmptyFile", &Subtraction, 0, 0, FileFault::Empty},
+        {"SubtractionEndsAtItsRecord", &Subtraction, 200, 301, FileFault::None},
+        {"AdditionEmptyFile", &Addition, 0, 101, FileFault::None},
+        {"AdditionShortFile", &Addition, 20, 101, FileFault::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -553,7 +558,7 @@ TEST_F(SettingsFileTest, SaveLeavesAFileThatEndsBeforeItsRecordAlone) {
         Program program = Make(*c.variant);
         ReadSettings(program);
         ApplyChanges(program);
-        EXPECT_EQ(SaveSettings(program), c.sizeAfter != c.fileSize);
+        EXPECT_EQ(SaveSettings(program), c.fault);
 
         const auto saved = ReadBytes(File());
         ASSERT_TRUE(saved);
@@ -569,56 +574,122 @@ TEST_F(SettingsFileTest, SaveLeavesAFileThatEndsBeforeItsRecordAlone) {
     }
 }
 
-// A file that cannot take the record leaves everything on disk as it was, says nothing, and the
-// new values stay in force. Each way is reached whoever runs the test: a read-only file (which
-// root may still write, as any program run by root would), a folder where the file should be
-// (it cannot be opened), and a full disk (the write fails).
-TEST_F(SettingsFileTest, SaveThatCannotWriteLeavesTheDiskAlone) {
+// A save that cannot write says why, leaves everything on disk as it was, and the new values
+// stay in force. Each cause is reached whoever runs the test; a read-only file and another
+// user's file need a user other than root (below).
+TEST_F(SettingsFileTest, SaveThatCannotWriteSaysWhyAndLeavesTheDiskAlone) {
+    const std::filesystem::path scratch = folder.path() / "grades.txt";
     struct Case {
         const char* name;
         const Variant* variant;
+        FileFault fault;
         std::function<void(const std::filesystem::path&)> prepare;
+        std::optional<rlim_t> sizeLimit;  // the disk holds no more than this
     };
-    const auto readOnly = [](const std::filesystem::path& file) {
-        WriteBytes(file, BothRecords());
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read |
-                                               std::filesystem::perms::group_read |
-                                               std::filesystem::perms::others_read);
-    };
-    const auto folderInPlace = [](const std::filesystem::path& file) {
-        std::filesystem::create_directory(file);
-    };
-    const auto fullDisk = [](const std::filesystem::path& file) {
-        std::filesystem::create_symlink("/dev/full", file);
+    const auto sized = [](std::size_t size) {
+        return [size](const std::filesystem::path& file) {
+            WriteBytes(file, BothRecords().substr(0, size));
+        };
     };
     const Case cases[] = {
-        {"SubtractionReadOnly", &Subtraction, readOnly},
-        {"AdditionReadOnly", &Addition, readOnly},
-        {"SubtractionFolderInPlace", &Subtraction, folderInPlace},
-        {"AdditionFolderInPlace", &Addition, folderInPlace},
-        {"AdditionFullDisk", &Addition, fullDisk},  // its record is at offset 0
+        {"Missing", &Subtraction, FileFault::Missing, [](const auto&) {}, std::nullopt},
+        {"Empty", &Subtraction, FileFault::Empty, sized(0), std::nullopt},
+        {"EndsBeforeItsRecord", &Subtraction, FileFault::Short, sized(150), std::nullopt},
+        {"FolderInPlace", &Addition, FileFault::NotAFile,
+         [](const auto& file) { std::filesystem::create_directory(file); }, std::nullopt},
+        {"LinkToAnotherFile", &Subtraction, FileFault::Link,
+         [&scratch](const auto& file) { std::filesystem::create_symlink(scratch, file); },
+         std::nullopt},
+        // The record would make the file longer than the disk allows.
+        {"DiskFull", &Subtraction, FileFault::DiskFull, sized(200), 250},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(File());
+        WriteBytes(scratch, BothRecords());
         c.prepare(File());
-        const bool writable = ::access(File().c_str(), W_OK) == 0;
+        const std::optional<std::string> before =
+            std::filesystem::is_regular_file(File()) ? ReadBytes(File()) : std::nullopt;
         Program program = Make(*c.variant);
         ReadSettings(program);
+        const std::string recordBefore = FileRecordOf(program);
         ApplyChanges(program);
-        const bool written = writable && std::filesystem::is_regular_file(File());
-        EXPECT_EQ(SaveSettings(program), written);
+        {
+            std::optional<testing::FileSizeLimit> disk;
+            if (c.sizeLimit) {
+                disk.emplace(*c.sizeLimit);
+            }
+            EXPECT_EQ(SaveSettings(program), c.fault);
+        }
         EXPECT_EQ(program.settings.Level, 5) << "the new values stay in force";
+        EXPECT_EQ(FileRecordOf(program), recordBefore) << "the record as last read or written";
+        EXPECT_EQ(ReadBytes(scratch), BothRecords());
         if (std::filesystem::is_symlink(File())) {
-            EXPECT_EQ(std::filesystem::read_symlink(File()), "/dev/full");
+            EXPECT_EQ(std::filesystem::read_symlink(File()), scratch);
         } else if (std::filesystem::is_directory(File())) {
             EXPECT_TRUE(std::filesystem::is_empty(File()));
-        } else if (!writable) {
-            EXPECT_EQ(ReadBytes(File()), BothRecords());
         } else {
-            const auto offset = static_cast<std::size_t>(c.variant->SettingsOffset);
-            EXPECT_EQ(ReadBytes(File())->substr(offset, 11), "YYNNYX 5 10");
+            EXPECT_EQ(std::filesystem::exists(File()), before.has_value());
+            EXPECT_EQ(ReadBytes(File()), before);
         }
+    }
+}
+
+// Runs `save` as the unprivileged user `uid` in a process of its own; answers its fault.
+FileFault SaveAsUser(uid_t uid, const std::function<FileFault()>& save) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool changed = ::setgroups(0, nullptr) == 0 && ::setresgid(uid, uid, uid) == 0 &&
+                             ::setresuid(uid, uid, uid) == 0;
+        ::_exit(changed ? static_cast<int>(save()) : 100);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 100) << "could not become user " << uid;
+    return static_cast<FileFault>(WEXITSTATUS(status));
+}
+
+// Root may write any file, so the save runs as "nobody" where the test runs as root; run as
+// anyone else, the test's user owns every file it makes and another user's file is out of reach.
+TEST_F(SettingsFileTest, SaveOntoAFileItMayNotWriteSaysWhose) {
+    const bool root = ::geteuid() == 0;
+    const uid_t saver = root ? 65534 : ::geteuid();
+    struct Case {
+        const char* name;
+        bool saversFile;
+        std::filesystem::perms mode;
+        FileFault fault;
+    };
+    using std::filesystem::perms;
+    const Case cases[] = {
+        {"OwnWritable", true, perms::owner_read | perms::owner_write, FileFault::None},
+        {"OwnReadOnly", true, perms::owner_read | perms::group_read | perms::others_read,
+         FileFault::ReadOnly},
+        {"AnotherUsers", false, perms::owner_read | perms::owner_write | perms::others_read,
+         FileFault::OtherUsers},
+    };
+    // The saver must reach the folder and make nothing in it.
+    std::filesystem::permissions(folder.path(),
+                                 perms::owner_all | perms::group_exec | perms::others_exec);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.saversFile && !root) {
+            GTEST_SKIP() << "another user's file needs the test to run as root";
+        }
+        WriteBytes(File(), BothRecords());
+        if (root && c.saversFile) {
+            ASSERT_EQ(::chown(File().c_str(), saver, saver), 0);
+        }
+        std::filesystem::permissions(File(), c.mode);
+        Program program = Make(Subtraction);
+        ReadSettings(program);
+        ApplyChanges(program);
+        const auto save = [&program] { return SaveSettings(program); };
+        EXPECT_EQ(root ? SaveAsUser(saver, save) : save(), c.fault);
+        const std::string expected =
+            c.fault == FileFault::None ? WithChanges(BothRecords(), 200) : BothRecords();
+        EXPECT_EQ(ReadBytes(File()), expected);
     }
 }
 
