@@ -25,6 +25,21 @@ QString WorksheetPdfPath(const zotal::Program& program) {
     return QDir(QString::fromStdString(file.string())).absolutePath();
 }
 
+namespace {
+
+void SayProblemsNotKept(platform::TGWindow& title, const zotal::FileReplacement& problems) {
+    const std::string_view cause = zotal::FaultText(problems.Fault());
+    const std::filesystem::path file = std::filesystem::absolute(problems.Path());
+    platform::MessageBox(
+        &title,
+        QStringLiteral("The worksheet's problems cannot be kept for Paperwork Correct: %1 %2.")
+            .arg(QString::fromStdString(file.string()),
+                 QString::fromUtf8(cause.data(), static_cast<qsizetype>(cause.size()))),
+        QStringLiteral("Print"));
+}
+
+}  // namespace
+
 void PrintWorksheet(platform::TGWindow& title, zotal::Program& program,
                     platform::TTextPen& worksheetPen) {
     // Chosen from the menu while a job's box is up: the running job keeps its problem file.
@@ -32,7 +47,13 @@ void PrintWorksheet(platform::TGWindow& title, zotal::Program& program,
         return;
     }
     zotal::ChooseWorksheetProblems(program);
-    zotal::WriteProblemFile(program);
+    // The new problems wait beside the problem file until the page has gone: a sheet that never
+    // reaches paper must not replace the one the child is working on. A file that cannot take
+    // them is said before anything prints.
+    zotal::FileReplacement problems = zotal::PrepareProblemFile(program);
+    if (problems.Fault() != zotal::FileFault::None) {
+        SayProblemsNotKept(title, problems);
+    }
 
     platform::TGPrinter printer(&title);
     printer.SetFallbackFile(WorksheetPdfPath(program));
@@ -67,13 +88,23 @@ void PrintWorksheet(platform::TGWindow& title, zotal::Program& program,
         port.Draw(label);
     }
     port.Close();
-    if (printer.EndJob() > 0 && !printer.SavedFile().isEmpty()) {
-        platform::MessageBox(
-            &title,
-            QStringLiteral("No printer is available. The worksheet was saved as %1")
-                .arg(printer.SavedFile()),
-            QStringLiteral("Print"));
+    if (printer.EndJob() <= 0) {
+        return;
     }
+    if (problems.Fault() == zotal::FileFault::None && problems.Commit() != zotal::FileFault::None) {
+        SayProblemsNotKept(title, problems);
+    }
+    if (printer.SavedFile().isEmpty()) {
+        return;
+    }
+    const QString where = printer.ServiceSilent()
+                              ? QStringLiteral(
+                                    "The print service did not answer. The worksheet "
+                                    "was saved as %1")
+                              : QStringLiteral(
+                                    "No printer is available. The worksheet was saved "
+                                    "as %1");
+    platform::MessageBox(&title, where.arg(printer.SavedFile()), QStringLiteral("Print"));
 }
 
 }  // namespace paperwork

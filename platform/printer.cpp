@@ -1,8 +1,5 @@
 #include "printer.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -11,11 +8,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
-#include <cerrno>
+#include <memory>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "application.h"
+#include "core/file_write.h"
 #include "graphic.h"
 #include "gwindow.h"
 #include "message_box.h"
@@ -69,29 +68,8 @@ PrintService* LoadPrintService() {
     return entry == nullptr ? nullptr : entry();
 }
 
-// Writes the whole of `bytes` to `path`, replacing it; 0 or the errno of the failure.
-int WriteFile(const QString& path, const QByteArray& bytes) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        return errno;
-    }
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int error = errno;
-            ::close(fd);
-            return error;
-        }
-        data += written;
-        left -= written;
-    }
-    return ::close(fd) == 0 ? 0 : errno;
-}
+// How long the print service may stay silent before the job stops waiting for it.
+std::chrono::milliseconds answerLimit{10000};
 
 int jobsRunning = 0;
 
@@ -161,29 +139,100 @@ int TGPrinter::Fail(PrinterError error) {
     return 0;
 }
 
+void TGPrinter::SetAnswerLimit(std::chrono::milliseconds limit) {
+    answerLimit = limit;
+}
+
+TGPrinter::ServiceWait TGPrinter::AwaitService(std::function<void(const std::atomic<bool>&)> call) {
+    struct Call {
+        std::atomic<bool> abandon{false};
+        std::atomic<bool> done{false};
+    };
+    const auto state = std::make_shared<Call>();
+    std::thread worker([state, call = std::move(call)] {
+        call(state->abandon);
+        state->done = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + answerLimit;
+    ServiceWait end = ServiceWait::Answered;
+    while (!state->done) {
+        QCoreApplication::processEvents();
+        if (state->done) {
+            break;
+        }
+        if (job_->box.Cancelled()) {
+            end = ServiceWait::Cancelled;
+        } else if (parent_ != nullptr && parent_->IsClosing()) {
+            end = ServiceWait::Closing;
+        } else if (std::chrono::steady_clock::now() >= deadline) {
+            end = ServiceWait::Silent;
+        }
+        if (end != ServiceWait::Answered) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (end != ServiceWait::Answered) {
+        // The service's client looks at the flag only about once a second: the call is left to
+        // end on its own (it holds what it uses), and the window does not wait for it.
+        state->abandon = true;
+        for (int i = 0; i < 5 && !state->done; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    if (state->done) {
+        worker.join();
+    } else {
+        worker.detach();
+    }
+    return end;
+}
+
 int TGPrinter::StartJob(std::string_view jobName) {
     if (job_ != nullptr || (parent_ != nullptr && parent_->IsClosing())) {
         return 0;
     }
     savedFile_.clear();
+    serviceSilent_ = false;
     try {
         job_ = std::make_unique<Job>(parent_);
         job_->name = QString::fromLatin1(jobName.data(), static_cast<qsizetype>(jobName.size()));
+        // Up before the print service is asked: it may be slow to answer, and Cancel must work.
+        job_->box.show();
+        job_->box.raise();
         job_->service = LoadPrintService();
         if (job_->service == nullptr) {
             return Fail(PrinterError::LoadLibrary);
         }
-        job_->destination = job_->service->DefaultDestination();
+        const auto found = std::make_shared<PrintDestination>();
+        PrintService* service = job_->service;
+        switch (AwaitService([service, found](const std::atomic<bool>& abandon) {
+            *found = service->DefaultDestination(abandon);
+        })) {
+            case ServiceWait::Cancelled:
+                return Fail(PrinterError::Aborted);
+            case ServiceWait::Closing:
+                job_.reset();
+                return 0;
+            case ServiceWait::Silent:
+                serviceSilent_ = true;  // as if there were no printer: the page goes to the file
+                break;
+            case ServiceWait::Answered:
+                job_->destination = *found;
+                break;
+        }
         if (job_->destination.error) {
             return Fail(*job_->destination.error);
         }
+        const QPageLayout localPaper(LocalPaper(), QPageLayout::Portrait, QMarginsF());
         if (job_->destination.name.isEmpty()) {
             if (fallbackFile_.isEmpty()) {
                 return Fail(PrinterError::General);
             }
-            job_->layout = QPageLayout(LocalPaper(), QPageLayout::Portrait, QMarginsF());
+            job_->layout = localPaper;
         } else {
-            job_->layout = job_->destination.layout;
+            job_->layout =
+                job_->destination.layout.isValid() ? job_->destination.layout : localPaper;
             job_->dpi = job_->destination.dpi;
         }
         job_->area = PrintableArea(job_->layout, job_->dpi);
@@ -191,8 +240,6 @@ int TGPrinter::StartJob(std::string_view jobName) {
             return Fail(PrinterError::Configure);
         }
         SetGraphSpace(space_);
-        job_->box.show();
-        job_->box.raise();
         QCoreApplication::processEvents();
         if (Stopped()) {
             return EndJob();
@@ -291,22 +338,64 @@ int TGPrinter::EndJob() {
             return Fail(PrinterError::Configure);
         }
         if (!job_->destination.name.isEmpty()) {
-            if (const auto error = job_->service->HandOver(job_->destination, pdf, job_->name)) {
-                return Fail(*error);
+            const auto error = std::make_shared<std::optional<PrinterError>>();
+            PrintService* service = job_->service;
+            const PrintDestination destination = job_->destination;
+            const QString name = job_->name;
+            switch (AwaitService([=](const std::atomic<bool>& abandon) {
+                *error = service->HandOver(destination, pdf, name, abandon);
+            })) {
+                case ServiceWait::Cancelled:
+                    return Fail(PrinterError::Aborted);
+                case ServiceWait::Closing:
+                    job_.reset();
+                    return 0;
+                case ServiceWait::Silent:
+                    serviceSilent_ = true;
+                    if (fallbackFile_.isEmpty()) {
+                        return Fail(PrinterError::General);
+                    }
+                    break;  // the page goes to the file after all
+                case ServiceWait::Answered:
+                    if (*error) {
+                        return Fail(**error);
+                    }
+                    job_.reset();
+                    return 1;
             }
-            job_.reset();
-            return 1;
         }
-        const int error = WriteFile(fallbackFile_, pdf);
-        if (error != 0) {
-            return Fail(error == ENOSPC || error == EDQUOT ? PrinterError::DiskFull
-                                                           : PrinterError::General);
-        }
-        job_.reset();
-        savedFile_ = fallbackFile_;
-        return 1;
+        return SavePage(pdf);
     } catch (const std::bad_alloc&) {
         return Fail(PrinterError::OutOfMemory);
+    }
+}
+
+int TGPrinter::SavePage(const QByteArray& pdf) {
+    const std::filesystem::path path = QFile::encodeName(fallbackFile_).toStdString();
+    zotal::FileReplacement file(
+        path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    const zotal::FileFault fault = file.Commit();
+    switch (fault) {
+        case zotal::FileFault::None:
+            job_.reset();
+            savedFile_ = fallbackFile_;
+            return 1;
+        case zotal::FileFault::Link: {
+            // Whatever the link points at stays as it is; the message names the link.
+            job_.reset();
+            const std::string_view cause = zotal::FaultText(fault);
+            MessageBox(
+                parent_,
+                QStringLiteral("The page was not saved: %1 %2.")
+                    .arg(fallbackFile_,
+                         QString::fromUtf8(cause.data(), static_cast<qsizetype>(cause.size()))),
+                QStringLiteral("Print"));
+            return 0;
+        }
+        case zotal::FileFault::DiskFull:
+            return Fail(PrinterError::DiskFull);
+        default:
+            return Fail(PrinterError::General);
     }
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
 // The kit's printer: one page per job on the system's default printer, through the print
-// module (Qt's print support and the system print service, loaded on the first job). Where no
-// print service answers or none of its destinations is the default, the page is written as a PDF
-// file the caller names instead; the caller says where it went.
+// module (the system print service's client, loaded on the first job). Where no print service
+// answers or none of its destinations is the default, the page is written as a PDF file the
+// caller names instead; the caller says where it went. A service that takes the connection but
+// stays silent is waited for with the progress box up (Cancel works), and given up on after ten
+// seconds: the page then goes to the file too.
+//
+// The file is never written through a symbolic link, and is replaced whole or not at all: a
+// full disk leaves the previous page as it was.
 //
 // What is drawn during a job is kept, like a window's draw record, and only goes to the printer
 // when the job ends: until that hand-over the "Printing in Progress" box can cancel the job
@@ -11,6 +16,9 @@
 // "Printer Error" box; callers add no message of their own.
 
 #include <QString>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -47,16 +55,28 @@ class TGPrinter {
     // The file the last job's page was written to for want of a printer; empty when a printer
     // took it or nothing was printed.
     const QString& SavedFile() const { return savedFile_; }
+    // True when the last job gave up waiting for a print service that did not answer.
+    bool ServiceSilent() const { return serviceSilent_; }
 
     bool IsPrinting() const { return job_ != nullptr; }
     // True while any job of the program runs: its box pumps events, and the menu stays live.
     static bool AnyJobRunning();
+    // How long a print service may stay silent (ten seconds); tests make it shorter.
+    static void SetAnswerLimit(std::chrono::milliseconds limit);
     // Called by an open port for each draw; pumps events so that Cancel can be pressed.
     void Record(const DrawItem& item, const TGraphSpace& space);
 
   private:
     struct Job;
+    enum class ServiceWait { Answered, Cancelled, Closing, Silent };
+
     static bool RenderPage(const Job& job, QByteArray& pdf);
+    // Runs `call` on a thread of its own while the job's box takes events, until it returns,
+    // Cancel is pressed, the parent begins closing or the answer limit passes; a call given up
+    // on is told to stop through its flag.
+    ServiceWait AwaitService(std::function<void(const std::atomic<bool>&)> call);
+    // Writes the page to the fallback file.
+    int SavePage(const QByteArray& pdf);
     int Fail(PrinterError error);
     // True when the job is to end without printing.
     bool Stopped() const;
@@ -64,6 +84,7 @@ class TGPrinter {
     TGWindow* parent_;
     QString fallbackFile_;
     QString savedFile_;
+    bool serviceSilent_ = false;
     TGraphSpace space_;
     std::unique_ptr<Job> job_;
 };

@@ -4,6 +4,9 @@
 
 #include "commands.h"
 #include "core/modes.h"
+#include "core/program.h"
+#include "core/settings_file.h"
+#include "platform/message_box.h"
 
 namespace ui {
 
@@ -115,7 +118,19 @@ zotal::OptionChoices TLevelDialog::Choices() const {
 }
 
 void TLevelDialog::Apply(zotal::OptionsButton button) {
-    zotal::ApplyOptions(context_.program, Choices(), button);
+    const zotal::FileFault fault = zotal::ApplyOptions(context_.program, Choices(), button);
+    if (fault != zotal::FileFault::None) {
+        // Said at once: otherwise the next start silently lacks the teacher's choices.
+        const std::filesystem::path file =
+            std::filesystem::absolute(zotal::DataFile(context_.program, zotal::SettingsFileName));
+        const std::string_view cause = zotal::FaultText(fault);
+        platform::MessageBox(
+            this,
+            QStringLiteral("The settings were not saved: %1 %2. They apply until the program ends.")
+                .arg(QString::fromStdString(file.string()),
+                     QString::fromUtf8(cause.data(), static_cast<qsizetype>(cause.size()))),
+            QStringLiteral("Options"));
+    }
     CloseWindow();
 }
 

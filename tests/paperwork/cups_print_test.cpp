@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 
 #include "paperwork/print_worksheet.h"
 #include "paperwork_fixture.h"
@@ -76,7 +77,10 @@ TEST(PrintService, JobNameIsTheWorksheetsAndAPausedQueueKeepsTheJob) {
     EXPECT_EQ(cups.JobName(), "Zotal.xxx");
 }
 
-TEST(PrintService, ACancelledOrRefusedJobIsAbortedAndTheProblemFileStays) {
+// A worksheet that never reaches the service leaves the problem file with the last printed
+// sheet (a later correction checks the problems the child has on paper), and an earlier page
+// saved for want of a printer as it was.
+TEST(PrintService, ACancelledOrRefusedJobLeavesTheProblemFileAndTheEarlierPage) {
     paperwork_test::PrivatePrintService cups;
     ASSERT_TRUE(cups.Running());
 
@@ -89,12 +93,16 @@ TEST(PrintService, ACancelledOrRefusedJobIsAbortedAndTheProblemFileStays) {
         {"CancelBeforeTheHandOver", true, ""},
         {"QueueRejectsJobs", false, "cupsreject worksheet"},
     };
+    const std::string earlier = "%PDF- an earlier worksheet";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (*c.admin != '\0') {
             cups.Admin(c.admin);
         }
         PrintingProgram p(zotal::Addition, 3);
+        const std::string problems = p.ProblemFile();
+        const std::filesystem::path pdf = paperwork::WorksheetPdfPath(p.f.program).toStdString();
+        std::ofstream(pdf, std::ios::binary) << earlier;
         if (c.cancel) {
             QTimer::singleShot(0, [] {
                 for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -108,8 +116,8 @@ TEST(PrintService, ACancelledOrRefusedJobIsAbortedAndTheProblemFileStays) {
         ASSERT_EQ(p.f.messages.size(), 1u);
         EXPECT_EQ(p.f.messages[0].first, "Print Job Aborted");
         EXPECT_EQ(p.f.messages[0].second, "Printer Error");
-        // The new picks are in the problem file all the same.
-        EXPECT_NE(p.ProblemFile(), std::string(180, ' '));
+        EXPECT_EQ(p.ProblemFile(), problems);
+        EXPECT_EQ(p.f.ReadFile(pdf.filename().string()), earlier);
         const std::string jobs = cups.Admin("lpstat -W all -o");
         EXPECT_EQ(jobs.find("worksheet-"), std::string::npos) << jobs;
     }

@@ -2,6 +2,9 @@
 
 #include <cups/cups.h>  // to make the client read CUPS_SERVER again
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -49,6 +52,39 @@ void PointClientAt(const std::string& server) {
 
 void UseNoPrintService(const std::filesystem::path& folder) {
     PointClientAt((folder / "no-print-service.sock").string());
+}
+
+SilentPrintService::SilentPrintService() {
+    std::string name = (std::filesystem::temp_directory_path() / "zotal-silent-XXXXXX").string();
+    if (mkdtemp(name.data()) == nullptr) {
+        ADD_FAILURE() << "no folder for the silent socket";
+        return;
+    }
+    folder_ = name;
+    const std::string path = (folder_ / "silent.sock").string();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        ADD_FAILURE() << "too long a name for a socket: " << path;
+        return;
+    }
+    path.copy(address.sun_path, path.size());
+    socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket_ < 0 ||
+        ::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(socket_, 16) != 0) {
+        ADD_FAILURE() << "no silent socket at " << path;
+        return;
+    }
+    PointClientAt(path);
+}
+
+SilentPrintService::~SilentPrintService() {
+    if (socket_ >= 0) {
+        ::close(socket_);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
 }
 
 PrivatePrintService::PrivatePrintService(std::size_t largestRequest) {

@@ -14,6 +14,23 @@ namespace paperwork_test {
 // No print service: the client's server is a socket nobody listens on, in `folder`.
 void UseNoPrintService(const std::filesystem::path& folder);
 
+// A print service that takes every connection and never answers: a socket that listens and
+// never accepts (the system queues the connections), in a short-named folder of its own, with
+// the client pointed at it.
+class SilentPrintService {
+  public:
+    SilentPrintService();
+    ~SilentPrintService();
+    SilentPrintService(const SilentPrintService&) = delete;
+    SilentPrintService& operator=(const SilentPrintService&) = delete;
+
+    bool Listening() const { return socket_ >= 0; }
+
+  private:
+    std::filesystem::path folder_;
+    int socket_ = -1;
+};
+
 // Debian's cupsd with its own configuration, socket and spool in a temporary folder of its
 // own (short-named: a socket's path is at most 107 bytes), and a default raw queue
 // "worksheet" whose jobs land, as handed over, in Page(). Given `largestRequest`, the service

@@ -9,7 +9,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
+#include "kit/file_size_limit.h"
 #include "paperwork/print_worksheet.h"
 #include "paperwork_fixture.h"
 #include "platform/control_name.h"
@@ -165,8 +168,8 @@ TEST(PrintJob, CancelInTheProgressBoxAbortsTheJob) {
     EXPECT_EQ(p.f.messages[0].second, "Printer Error");
     EXPECT_FALSE(fs::exists(p.Pdf()));
     EXPECT_EQ(OpenBox(), nullptr);
-    // The job did not go, but the problem file holds the new picks.
-    EXPECT_NE(p.ProblemFile(), std::string(180, ' '));
+    // The job did not go, so the problem file keeps the last printed worksheet.
+    EXPECT_EQ(p.ProblemFile(), std::string(180, ' '));
 }
 
 TEST(PrintJob, QuitDuringTheJobEndsItWithoutAnotherBox) {
@@ -179,6 +182,7 @@ TEST(PrintJob, QuitDuringTheJobEndsItWithoutAnotherBox) {
     EXPECT_EQ(OpenBox(), nullptr);
 }
 
+// The second choice starts nothing: the problem file ends up holding the page printed.
 TEST(PrintJob, PrintChosenAgainDuringAJobLeavesItsProblemFile) {
     Printing p(zotal::Subtraction, 3);
     std::string during;
@@ -187,30 +191,58 @@ TEST(PrintJob, PrintChosenAgainDuringAJobLeavesItsProblemFile) {
         p.Print();
     });
     p.Print();
-    EXPECT_EQ(p.ProblemFile(), during);
+    EXPECT_EQ(during, std::string(180, ' ')) << "replaced only once the page has gone";
     EXPECT_EQ(p.f.messages.size(), 1u);  // the one saying where the page went
-    EXPECT_TRUE(fs::exists(p.Pdf()));
+    ASSERT_TRUE(fs::exists(p.Pdf()));
+    const std::vector<std::string> lines = paperwork_test::PdfLines(p.Pdf());
+    ASSERT_FALSE(lines.empty());
+    std::vector<std::string> rows;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        rows.push_back(AsRow(lines[i]));
+    }
+    EXPECT_EQ(rows, ExpectedRows(p.ProblemFile(), true, false, false));
 }
 
-TEST(PrintJob, APageThatCannotBeWrittenIsReported) {
+// A page the disk cannot take: the earlier page and the problem file stay as they were, since
+// the child has the earlier sheet on paper and none of the new one.
+TEST(PrintJob, APageThatCannotBeWrittenLeavesTheEarlierPageAndProblems) {
     struct Case {
         const char* name;
+        bool earlierPage;
         std::function<void(const fs::path&)> block;
+        std::optional<rlim_t> sizeLimit;  // the disk holds no more than this
         const char* text;
     };
     const Case cases[] = {
-        {"NoRoom", [](const fs::path& pdf) { fs::create_symlink("/dev/full", pdf); }, "Disk Full"},
-        {"AFolderInTheWay", [](const fs::path& pdf) { fs::create_directory(pdf); },
-         "General Error"},
+        // Room for the problems' 180 bytes, none for a page.
+        {"NoRoom", true, [](const fs::path&) {}, 4096, "Disk Full"},
+        {"AFolderInTheWay", false, [](const fs::path& pdf) { fs::create_directory(pdf); },
+         std::nullopt, "General Error"},
     };
+    const std::string earlier = "%PDF- an earlier worksheet";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Printing p(zotal::Subtraction, 1);
+        if (c.earlierPage) {
+            std::ofstream(p.Pdf(), std::ios::binary) << earlier;
+        }
         c.block(p.Pdf());
-        p.Print();
+        {
+            std::optional<zotal::testing::FileSizeLimit> disk;
+            if (c.sizeLimit) {
+                disk.emplace(*c.sizeLimit);
+            }
+            p.Print();
+        }
         ASSERT_EQ(p.f.messages.size(), 1u);
         EXPECT_EQ(p.f.messages[0].first, c.text);
         EXPECT_EQ(p.f.messages[0].second, "Printer Error");
+        EXPECT_EQ(p.ProblemFile(), std::string(180, ' '));
+        if (c.earlierPage) {
+            EXPECT_EQ(p.f.ReadFile(p.Pdf().filename().string()), earlier);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(p.f.Folder()), fs::directory_iterator()), 3)
+            << "the settings, the problem file and the page: no temporary file is left";
     }
 }
 
