@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "kit/modal_dialog.h"
@@ -152,6 +153,44 @@ TEST(LevelDialog, SaveHandsTheControlsToTheEngine) {
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after.substr(200, 13), std::string("NYNNND 2 10Cy"));
     EXPECT_EQ(after.substr(0, 200), before.substr(0, 200));
+}
+
+// A SAVE that cannot write says so once, naming the file and why, and the choices apply all the
+// same (the causes themselves are the settings file's to find).
+TEST(LevelDialog, SaveThatCannotWriteSaysWhyOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> spoil;
+        const char* cause;  // none: saved, nothing said
+    };
+    const Case cases[] = {
+        {"Saved", [](const auto&) {}, nullptr},
+        {"NoFile", [](const auto& file) { std::filesystem::remove(file); }, "does not exist"},
+        {"EndsBeforeTheRecord", [](const auto& file) { std::filesystem::resize_file(file, 150); },
+         "too short"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui_test::ProgramFixture f(zotal::Subtraction);
+        f.WriteSettingsFile(ui_test::SettingsRecord("NNNNN", 'T', 1, "Bo"));
+        f.StartUp();
+        const std::filesystem::path file = f.Folder() / "zotal.$$$";
+        c.spoil(file);
+        RunOptions(f, [&](QWidget& dialog) {
+            QTest::mouseClick(Button(dialog, cmd::FirstLevel + 2), Qt::LeftButton);
+            QTest::mouseClick(Button(dialog, cmd::Save), Qt::LeftButton);
+        });
+        EXPECT_EQ(f.program.settings.Level, 2);
+        if (c.cause == nullptr) {
+            EXPECT_TRUE(f.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(f.messages.size(), 1u);
+        const QString& text = f.messages[0].first;
+        EXPECT_EQ(f.messages[0].second, "Options");
+        EXPECT_TRUE(text.contains(QString::fromStdString(file.string()))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.cause))) << text.toStdString();
+    }
 }
 
 TEST(LevelDialog, EnterAndEscapeLeaveEverythingAsItWas) {
