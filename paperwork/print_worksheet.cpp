@@ -99,8 +99,8 @@ void PrintWorksheet(platform::TGWindow& title, zotal::Program& program,
     }
     const QString where = printer.ServiceSilent()
                               ? QStringLiteral(
-                                    "The print service did not answer. The worksheet "
-                                    "was saved as %1")
+                                    "The print service did not answer within ten seconds. "
+                                    "The worksheet was saved as %1")
                               : QStringLiteral(
                                     "No printer is available. The worksheet was saved "
                                     "as %1");

@@ -1,8 +1,8 @@
 #pragma once
 
-// Paperwork Print: twelve problems of the current level chosen and stored in the problem file,
-// then one page printed: the caption as heading, and the worksheet's rows. A page that no
-// printer took was saved as a PDF, and a message box says where.
+// Paperwork Print: twelve problems of the current level chosen, one page printed (the caption
+// as heading, and the worksheet's rows), and the problems stored in the problem file once the
+// page has gone. A page that no printer took was saved as a PDF, and a message box says where.
 
 #include <QString>
 
@@ -21,7 +21,7 @@ namespace paperwork {
 // e.g. "zosubh-worksheet.pdf", replaced by the next worksheet.
 QString WorksheetPdfPath(const zotal::Program& program);
 
-// Chooses, writes the problem file, prints. `title` is the printer's parent window; the
+// Chooses, prints, then stores the problems. `title` is the printer's parent window; the
 // program-wide `worksheetPen` is set for the worksheet's rows.
 void PrintWorksheet(platform::TGWindow& title, zotal::Program& program,
                     platform::TTextPen& worksheetPen);
