@@ -50,7 +50,7 @@ TEST_F(SilentService, TheJobGivesUpAndSavesThePage) {
     const fs::path pdf = paperwork::WorksheetPdfPath(p.f.program).toStdString();
     ASSERT_EQ(p.f.messages.size(), 1u);
     EXPECT_EQ(p.f.messages[0].second, "Print");
-    EXPECT_TRUE(p.f.messages[0].first.startsWith("The print service did not answer."))
+    EXPECT_TRUE(p.f.messages[0].first.startsWith("The print service did not answer"))
         << p.f.messages[0].first.toStdString();
     EXPECT_TRUE(p.f.messages[0].first.contains(QString::fromStdString(pdf.string())));
     // The saved page is the worksheet the problem file now holds.
