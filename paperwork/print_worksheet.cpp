@@ -1,9 +1,11 @@
 #include "print_worksheet.h"
 
 #include <QDir>
+#include <QFile>
 #include <cctype>
 #include <string>
 
+#include "core/file_write.h"
 #include "core/problem_file.h"
 #include "core/program.h"
 #include "core/worksheet.h"
@@ -38,6 +40,34 @@ void SayProblemsNotKept(platform::TGWindow& title, const zotal::FileReplacement&
         QStringLiteral("Print"));
 }
 
+// The page kept as a PDF where no printer takes it: replaced whole, never through a link.
+platform::PageSaved SavePage(platform::TGWindow& title, const QString& path,
+                             const QByteArray& pdf) {
+    zotal::FileReplacement file(
+        QFile::encodeName(path).toStdString(),
+        std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    const zotal::FileFault fault = file.Commit();
+    switch (fault) {
+        case zotal::FileFault::None:
+            return platform::PageSaved::Saved;
+        case zotal::FileFault::Link: {
+            // Whatever the link points at stays as it is; the message names the link.
+            const std::string_view cause = zotal::FaultText(fault);
+            platform::MessageBox(
+                &title,
+                QStringLiteral("The page was not saved: %1 %2.")
+                    .arg(path,
+                         QString::fromUtf8(cause.data(), static_cast<qsizetype>(cause.size()))),
+                QStringLiteral("Print"));
+            return platform::PageSaved::Refused;
+        }
+        case zotal::FileFault::DiskFull:
+            return platform::PageSaved::DiskFull;
+        default:
+            return platform::PageSaved::Failed;
+    }
+}
+
 }  // namespace
 
 void PrintWorksheet(platform::TGWindow& title, zotal::Program& program,
@@ -56,7 +86,10 @@ void PrintWorksheet(platform::TGWindow& title, zotal::Program& program,
     }
 
     platform::TGPrinter printer(&title);
-    printer.SetFallbackFile(WorksheetPdfPath(program));
+    const QString pdfPath = WorksheetPdfPath(program);
+    printer.SetFallback(pdfPath, [&title, pdfPath](const QByteArray& pdf) {
+        return SavePage(title, pdfPath, pdf);
+    });
     if (printer.StartJob("Zotal.xxx") <= 0) {
         return;
     }

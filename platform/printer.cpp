@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "application.h"
-#include "core/file_write.h"
 #include "graphic.h"
 #include "gwindow.h"
 #include "message_box.h"
@@ -226,7 +225,7 @@ int TGPrinter::StartJob(std::string_view jobName) {
         }
         const QPageLayout localPaper(LocalPaper(), QPageLayout::Portrait, QMarginsF());
         if (job_->destination.name.isEmpty()) {
-            if (fallbackFile_.isEmpty()) {
+            if (!save_) {
                 return Fail(PrinterError::General);
             }
             job_->layout = localPaper;
@@ -352,7 +351,7 @@ int TGPrinter::EndJob() {
                     return 0;
                 case ServiceWait::Silent:
                     serviceSilent_ = true;
-                    if (fallbackFile_.isEmpty()) {
+                    if (!save_) {
                         return Fail(PrinterError::General);
                     }
                     break;  // the page goes to the file after all
@@ -371,32 +370,20 @@ int TGPrinter::EndJob() {
 }
 
 int TGPrinter::SavePage(const QByteArray& pdf) {
-    const std::filesystem::path path = QFile::encodeName(fallbackFile_).toStdString();
-    zotal::FileReplacement file(
-        path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
-    const zotal::FileFault fault = file.Commit();
-    switch (fault) {
-        case zotal::FileFault::None:
+    switch (save_(pdf)) {
+        case PageSaved::Saved:
             job_.reset();
             savedFile_ = fallbackFile_;
             return 1;
-        case zotal::FileFault::Link: {
-            // Whatever the link points at stays as it is; the message names the link.
+        case PageSaved::Refused:
             job_.reset();
-            const std::string_view cause = zotal::FaultText(fault);
-            MessageBox(
-                parent_,
-                QStringLiteral("The page was not saved: %1 %2.")
-                    .arg(fallbackFile_,
-                         QString::fromUtf8(cause.data(), static_cast<qsizetype>(cause.size()))),
-                QStringLiteral("Print"));
             return 0;
-        }
-        case zotal::FileFault::DiskFull:
+        case PageSaved::DiskFull:
             return Fail(PrinterError::DiskFull);
-        default:
-            return Fail(PrinterError::General);
+        case PageSaved::Failed:
+            break;
     }
+    return Fail(PrinterError::General);
 }
 
 }  // namespace platform

@@ -2,13 +2,10 @@
 
 // The kit's printer: one page per job on the system's default printer, through the print
 // module (the system print service's client, loaded on the first job). Where no print service
-// answers or none of its destinations is the default, the page is written as a PDF file the
-// caller names instead; the caller says where it went. A service that takes the connection but
-// stays silent is waited for with the progress box up (Cancel works), and given up on after ten
-// seconds: the page then goes to the file too.
-//
-// The file is never written through a symbolic link, and is replaced whole or not at all: a
-// full disk leaves the previous page as it was.
+// answers or none of its destinations is the default, the page goes as a PDF to the caller's
+// page saver instead (which writes it where the caller keeps such files); the caller says where
+// it went. A service that takes the connection but stays silent is waited for with the progress
+// box up (Cancel works), and given up on after ten seconds: the page then goes to the saver too.
 //
 // What is drawn during a job is kept, like a window's draw record, and only goes to the printer
 // when the job ends: until that hand-over the "Printing in Progress" box can cancel the job
@@ -31,6 +28,15 @@ namespace platform {
 class TGWindow;
 struct DrawItem;
 
+// What became of a page handed to the caller's saver.
+enum class PageSaved {
+    Saved,
+    Refused,   // not written, and the saver has said why
+    DiskFull,  // the kit says "Disk Full"
+    Failed,    // the kit says "General Error"
+};
+using PageSaver = std::function<PageSaved(const QByteArray& pdf)>;
+
 class TGPrinter {
   public:
     explicit TGPrinter(TGWindow* parent);
@@ -38,8 +44,12 @@ class TGPrinter {
     TGPrinter(const TGPrinter&) = delete;
     TGPrinter& operator=(const TGPrinter&) = delete;
 
-    // Where the page goes when there is no printer to take it; replaced by every such job.
-    void SetFallbackFile(const QString& path) { fallbackFile_ = path; }
+    // Where the page goes, as a PDF, when there is no printer to take it: `save` writes it to
+    // `file`. Without one, a job with no printer fails.
+    void SetFallback(const QString& file, PageSaver save) {
+        fallbackFile_ = file;
+        save_ = std::move(save);
+    }
 
     // Above 0: the job started and the progress box shows. Otherwise nothing will be printed
     // (and the kit has said why, unless the parent window is closing).
@@ -75,7 +85,7 @@ class TGPrinter {
     // Cancel is pressed, the parent begins closing or the answer limit passes; a call given up
     // on is told to stop through its flag.
     ServiceWait AwaitService(std::function<void(const std::atomic<bool>&)> call);
-    // Writes the page to the fallback file.
+    // Hands the page to the fallback saver.
     int SavePage(const QByteArray& pdf);
     int Fail(PrinterError error);
     // True when the job is to end without printing.
@@ -83,6 +93,7 @@ class TGPrinter {
 
     TGWindow* parent_;
     QString fallbackFile_;
+    PageSaver save_;
     QString savedFile_;
     bool serviceSilent_ = false;
     TGraphSpace space_;
