@@ -182,9 +182,9 @@ TEST(WorkWindow, BorrowShowsTheStrikeTheOneAndTheNewDigits) {
         EXPECT_EQ(record[i].source, order[i]) << i;
     }
     EXPECT_EQ(TextOf(record[6]), "9");
-    EXPECT_EQ(record[6].first, TPoint(200, 40));
+    EXPECT_EQ(record[6].first, TPoint(200, 50));  // in the top row's box, under the counters
     EXPECT_EQ(TextOf(record[9]), "4");
-    EXPECT_EQ(record[9].first, TPoint(140, 40));
+    EXPECT_EQ(record[9].first, TPoint(140, 50));
     EXPECT_EQ(record[9].textPen.backColor.Index(), platform::colors::Green);
     EXPECT_EQ(record[5].pen.color.Index(), platform::colors::Red);
 
@@ -227,7 +227,7 @@ TEST(WorkWindow, CarryCyclesOneTwoAndNothing) {
         } else {
             ASSERT_EQ(marks.size(), 1u);
             EXPECT_EQ(TextOf(marks[0]), mark);
-            EXPECT_EQ(marks[0].first, TPoint(200, 40));
+            EXPECT_EQ(marks[0].first, TPoint(200, 50));
         }
     }
     w.Key('C');
@@ -254,7 +254,7 @@ TEST(WorkWindow, EveryCarryIsDrawnOverItsOwnColumnOnEveryLevel) {
             ASSERT_FALSE(marks.empty());
             const DrawItem& mark = marks.back();
             EXPECT_EQ(TextOf(mark), "1");
-            EXPECT_EQ(mark.first.y, 40);
+            EXPECT_EQ(mark.first.y, 50);
             // Column k counted from the ones at the right end of the four-character row.
             const double right = tops.back().first.x + column * (4.0 - static_cast<double>(k));
             EXPECT_GE(mark.first.x, right - column);
