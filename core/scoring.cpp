@@ -8,8 +8,11 @@
 namespace zotal {
 
 int32_t Points(int16_t n) {
+    if (n <= 0) {
+        return 0;  // more mistakes than right answers earn nothing, never a square
+    }
     if (n <= 8) {
-        return static_cast<int16_t>(n * n);  // 16-bit: a negative n still scores its square
+        return n * n;
     }
     if (n <= 15) {
         return 20 * (n - 8) + 64;
@@ -42,12 +45,13 @@ void UpdateScore(Program& program) {
     if (IsOn(s.DivideByTime)) {
         points /= d.Minutes;
     }
-    if (points < 0) {
-        points = 0;
-    }
     d.Score = points;
     FormatText(d.ScoreText, program.variant->ScoreFormat, points);
-    d.Grade = points > 300 ? 3 : points > 200 ? 2 : points > 100 ? 1 : 0;
+    d.Grade = GradeOf(points);
+}
+
+int16_t GradeOf(double score) {
+    return score > 300 ? 3 : score > 200 ? 2 : score > 100 ? 1 : 0;
 }
 
 void RestartCounters(Program& program) {

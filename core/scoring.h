@@ -12,10 +12,14 @@ struct Program;
 
 void UpdateScore(Program& program);
 
-// The points for n right answers after what is subtracted from them: n squared up to 8 (in 16
-// bits, so a negative n scores its square too), then 20 a step up to 15, then 10 a step. The
+// The points for n right answers after what is subtracted from them: none when nothing is
+// left (n of 0 or below), n squared up to 8, then 20 a step up to 15, then 10 a step. The
 // teacher's report scores sessions with it as well.
 int32_t Points(int16_t n);
+
+// The reward pictures a score earns: one for each of 100, 200 and 300 it passes (exactly 100
+// earns none).
+int16_t GradeOf(double score);
 
 // Right, wrong and deductions back to 0 and the clock from now: a new set or a worksheet.
 void RestartCounters(Program& program);

@@ -41,6 +41,12 @@ CommandResult Repainting(Repaint repaint) {
     return {.repaint = repaint};
 }
 
+// The set is done. The counters are brought up to date on a clean window first: the completion
+// box must not stand over a count that leaves out the last answer.
+CommandResult Finishing() {
+    return {.finishSet = true, .repaint = Repaint::EraseAndAll};
+}
+
 CommandResult Check(Program& program) {
     const int16_t result = CheckAnswer(program);
     if (result == BreakDue) {
@@ -54,7 +60,7 @@ CommandResult Check(Program& program) {
         return {.help = HelpView::Picture, .repaint = Repaint::All};
     }
     if (NextProblem(program) == SetExhausted) {
-        return {.finishSet = true};
+        return Finishing();
     }
     DrillState& d = program.drill;
     if (d.PictureShown == 'y') {
@@ -89,7 +95,7 @@ bool CommandActs(char mode, int id) {
 
 CommandResult MoveOn(Program& program) {
     if (NextProblem(program) == SetExhausted) {
-        return {.finishSet = true};
+        return Finishing();
     }
     return Repainting(Repaint::EraseAndAll);
 }

@@ -25,8 +25,8 @@ enum class Repaint {
 };
 
 // What the window does after a command, in this order: give the Key label DirectionText,
-// uncheck the five choice buttons, draw the help, play the break; then either finish the set
-// ("All Problems Completed", then leave), leave, or repaint.
+// uncheck the five choice buttons, draw the help, play the break; then either leave, or repaint
+// and, when the set is done, finish it ("All Problems Completed", then leave).
 struct CommandResult {
     bool directionShown = false;
     bool uncheckChoices = false;

@@ -2,12 +2,65 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
-#include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
 
 #include "message_box.h"
 
 namespace platform {
+
+namespace {
+
+// A help page wants about this much room to read as a page rather than a column of words.
+constexpr QSize ReadableSize(600, 440);
+// What a small screen keeps free round the window (the desktop's panels, the window's frame).
+constexpr double SmallScreenShare = 0.9;
+
+class HelpWindow final : public QTextBrowser {
+  public:
+    explicit HelpWindow(QWidget* owner) : QTextBrowser(owner) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QTextBrowser::keyPressEvent(event);
+    }
+};
+
+QString FirstHeading(const QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0 && !block.text().trimmed().isEmpty()) {
+            return block.text().trimmed();
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+QSize HelpWindowSize(QSize available) {
+    const auto side = [](int room, int share, int readable) {
+        const int most = static_cast<int>(room * SmallScreenShare);
+        return std::max(share, std::min(readable, most));
+    };
+    return {side(available.width(), available.width() / 2, ReadableSize.width()),
+            side(available.height(), available.height() * 3 / 4, ReadableSize.height())};
+}
+
+QString HelpTitle(const QTextDocument& document, const QString& file) {
+    const QString title = document.metaInformation(QTextDocument::DocumentTitle).trimmed();
+    if (!title.isEmpty()) {
+        return title;
+    }
+    const QString heading = FirstHeading(document);
+    return heading.isEmpty() ? file : heading;
+}
 
 HelpEngine& HelpEngine::Instance() {
     static HelpEngine engine;
@@ -26,19 +79,24 @@ bool HelpEngine::ShowIndex(QWidget* owner, const QString& file) {
         if (window_) {
             window_->deleteLater();
         }
-        window_ = new QTextBrowser(owner);  // owned by the window that asked
+        window_ = new HelpWindow(owner);  // owned by the window that asked
         window_->setWindowFlag(Qt::Window, true);
         window_->setOpenLinks(true);
         window_->setObjectName(QStringLiteral("help"));
         owner_ = owner;
-        const QSize screen = QGuiApplication::primaryScreen()->availableSize();
-        window_->resize(screen.width() / 2, screen.height() * 3 / 4);
+        QScreen* screen = owner != nullptr && owner->screen() != nullptr
+                              ? owner->screen()
+                              : QGuiApplication::primaryScreen();
+        const QRect available = screen->availableGeometry();
+        QRect place(QPoint(), HelpWindowSize(available.size()));
+        place.moveCenter(available.center());
+        window_->setGeometry(place);
         QFont font = window_->font();
-        font.setPixelSize(std::max(14, screen.height() / 60));
+        font.setPixelSize(std::max(14, available.height() / 60));
         window_->setFont(font);
     }
-    window_->setWindowTitle(QStringLiteral("Help - ") + file);
     window_->setHtml(html);
+    window_->setWindowTitle(HelpTitle(*window_->document(), file));
     window_->show();
     window_->raise();
     window_->activateWindow();

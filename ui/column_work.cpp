@@ -5,6 +5,7 @@
 // column sum. In answer mode each result digit is typed as the column is done, with the borrow
 // or carry marks set by their key. It works out nothing itself.
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -14,6 +15,9 @@
 namespace ui::place_value {
 
 namespace {
+
+constexpr int HelpButtonsTop = 280;  // the Picture button's top edge
+constexpr int NoteHeight = 20;       // the working numbers' pen
 
 // The labels of one column work: a large digit and a small working number, each moved and
 // re-texted as the work goes on.
@@ -52,15 +56,17 @@ class Writer {
     platform::TLabel note_{0, 0, " "};
 };
 
-// Columns at x 290, 370, 450, 530 (thousands to ones).
+// Columns at x 310, 390, 470, 550 (thousands to ones): a column's width clear of the problem,
+// which ends at x 290, so that a four-digit problem and its worked picture do not read as one
+// number.
 void SubtractionColumns(Steps& steps, const Plan& plan) {
     const zotal::LevelLayout& l = steps.Places();
     TutorObjects& o = steps.Objects();
     const zotal::DrillState& d = steps.Program().drill;
     Writer write(steps);
-    const auto columnX = [](int place) { return 530 - 80 * place; };
+    const auto columnX = [](int place) { return 550 - 80 * place; };
 
-    write.Heading(300, l.TopY - 20, "1000s  100's  10 's  1's");
+    write.Heading(320, l.TopY - 20, "1000s  100's  10 's  1's");
     if (steps.Answering()) {
         steps.Clear();
     }
@@ -114,7 +120,9 @@ void SubtractionColumns(Steps& steps, const Plan& plan) {
     }
 }
 
-// Columns at x 350, 430, 510 (hundreds to ones), two or three rows.
+// Columns at x 350, 430, 510 (hundreds to ones), two or three rows. A column's sums stand
+// beside its digits, clear of the next row's digit, which is drawn after them; the sum under
+// the last of three rows stays above the help buttons.
 void AdditionColumns(Steps& steps, const Plan& plan) {
     const zotal::LevelLayout& l = steps.Places();
     Writer write(steps);
@@ -143,7 +151,7 @@ void AdditionColumns(Steps& steps, const Plan& plan) {
             }
             write.Digit(x, y, column.rows[r].digit);
             steps.Wait(1);
-            write.Note(x + 50, y + 80, column.sums[r]);
+            write.Note(x + 60, std::min(y + 80, HelpButtonsTop - NoteHeight), column.sums[r]);
             steps.Wait(2);
         }
         if (steps.Answering()) {

@@ -36,9 +36,10 @@ struct DrawingResources {
     platform::TTextPen ChoicePen;
     platform::TTextPen WorksheetPen;
 
-    // First corners of the three reward pictures; each is 50 units square.
+    // First corners of the three reward pictures; each is 50 units square. They stand below
+    // the place-value pictures and the Standard Test choices, which reach down to y 290.
     std::array<platform::TPoint, 3> GradeCorners{
-        platform::TPoint(400, 70), platform::TPoint(450, 70), platform::TPoint(500, 70)};
+        platform::TPoint(400, 290), platform::TPoint(450, 290), platform::TPoint(500, 290)};
     platform::TPoint WorkPoint;
 };
 

@@ -133,7 +133,7 @@ zotal::Program& Steps::Program() {
 }
 
 const zotal::LevelLayout& Steps::Places() const {
-    return window_.Context().program.layout;
+    return window_.Places();
 }
 
 TutorObjects& Steps::Objects() {

@@ -14,8 +14,11 @@ namespace ui::place_value {
 
 namespace {
 
+// The pictures stand right of the chart's digits, clear of their ink: the foot of a 1 in the
+// tens column reaches x 402, a 9 in the ones column of the addition chart x 505.
 constexpr int OnesX = 500;
-constexpr int TensX = 400;
+constexpr int AdditionOnesX = 505;
+constexpr int TensX = 403;
 constexpr int ChartTensDigitX = 350;
 
 // The chart's two columns, worked right.
@@ -197,8 +200,8 @@ void AdditionChart(Steps& steps, const Plan& plan) {
         int y;
         bool tens;
     };
-    const Run runs[] = {{chart.Ones().rows[zotal::TopRow].digit, OnesX, rowA, false},
-                        {chart.Ones().rows[zotal::BottomRow].digit, OnesX, rowB, false},
+    const Run runs[] = {{chart.Ones().rows[zotal::TopRow].digit, AdditionOnesX, rowA, false},
+                        {chart.Ones().rows[zotal::BottomRow].digit, AdditionOnesX, rowB, false},
                         {chart.Tens().rows[zotal::TopRow].digit, TensX, rowA, true},
                         {chart.Tens().rows[zotal::BottomRow].digit, TensX, rowB, true}};
     for (const Run& run : runs) {

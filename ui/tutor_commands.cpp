@@ -43,10 +43,6 @@ void TTutorWindow::Show(const zotal::CommandResult& result) {
         Show(zotal::MoveOn(context_.program));
         return;
     }
-    if (result.finishSet) {
-        FinishSet();
-        return;
-    }
     if (result.leave) {
         Leave();
         return;
@@ -64,6 +60,9 @@ void TTutorWindow::Show(const zotal::CommandResult& result) {
             InvalidateAll();
             PaintAll();
             break;
+    }
+    if (result.finishSet) {
+        FinishSet();
     }
 }
 

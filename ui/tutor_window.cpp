@@ -1,6 +1,7 @@
 #include "tutor_window.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <thread>
 
 #include "commands.h"
@@ -8,6 +9,7 @@
 #include "core/right_answer.h"
 #include "drill_app.h"
 #include "platform/input_hold.h"
+#include "tutor_places.h"
 
 namespace ui {
 
@@ -67,19 +69,20 @@ LocalPens MakePens(AppContext& context) {
     };
 }
 
-// x of the carry marks over the tens, hundreds and thousands by level; their y is TopY - 10.
+// x of the carry marks over the tens, hundreds and thousands by level (the thousands as in the
+// subtraction program).
 // Each mark stands over its own column of the digits: the two-row levels share one digit size,
 // so one set of places, and the three-row levels' smaller digits put their columns further left.
 // A carry the problem cannot need (into the hundreds below level 3) can still be set with the
 // mark key and is drawn over its own column too, never on top of the tens mark.
 std::array<int, 4> CarryMarkX(const zotal::LevelLayout& l, int16_t level) {
     if (level == 4 || level == 6) {
-        return {0, l.NumberX + 120, l.NumberX + 80, l.SignX + 70};
+        return {0, l.NumberX + 120, l.NumberX + 80, l.NumberX + 30};
     }
     if (level == 5) {
-        return {0, l.NumberX + 140, l.NumberX + 90, l.SignX + 70};
+        return {0, l.NumberX + 140, l.NumberX + 90, l.NumberX + 30};
     }
-    return {0, l.NumberX + 150, l.NumberX + 90, l.SignX + 70};
+    return {0, l.NumberX + 150, l.NumberX + 90, l.NumberX + 30};
 }
 
 // Room for the name between the window's edge and the counters at x 100.
@@ -175,8 +178,10 @@ void MakeBitmaps(TTutorWindow& w, TutorObjects& o, const zotal::Variant& variant
 // The objects drawn only on demand: marks, and the borrow drawing of the subtraction program.
 void MakeOnDemand(TTutorWindow& w, TutorObjects& o, const zotal::Program& program,
                   const DrawingResources& drawing, const LocalPens& pens) {
-    const zotal::LevelLayout& l = program.layout;
-    const int markY = l.TopY - 10;
+    const zotal::LevelLayout& l = w.Places();
+    // The marks stand over their columns, in the top row's box rather than over the Wrong count
+    // ten units higher; there the next problem's top row also paints over them.
+    const int markY = std::max(l.TopY - 10, CountersBottom);
     if (program.variant->BorrowDrawing) {
         const std::array<int, 4> markX{0, 150, 90, 30};
         const std::array<int, 4> oneX{0, 180, 120, 60};
@@ -190,9 +195,12 @@ void MakeOnDemand(TTutorWindow& w, TutorObjects& o, const zotal::Program& progra
         }
         o.PictureLine = MakeStroke(w, l.NumberX + 320, l.TopY + 30, l.NumberX + 350, l.TopY + 100,
                                    drawing.Red());
-        o.PictureMarkLabel = MakeLabel(w, l.NumberX + 300, markY, " ", drawing.MarkPen);
+        // Over the chart's tens digit, clear of the "0" of the chart's "10 's" heading beside.
+        o.PictureMarkLabel = MakeLabel(w, l.NumberX + 309, l.TopY - 10, " ", drawing.MarkPen);
+        // The counters fill the rows above the problem: the caption stands under the chart's
+        // heading, above its digits, beside the problem's top number.
         o.BorrowedLabel =
-            MakeLabel(w, l.NumberX + 100, l.TopY - 40, "Borrowed <B->", drawing.MarkPen);
+            MakeLabel(w, l.NumberX + 240, l.TopY + 7, "Borrowed <B->", drawing.MarkPen);
     } else {
         const std::array<int, 4> markX = CarryMarkX(l, zotal::TableLevel(program));
         for (std::size_t k = 1; k <= 3; ++k) {
@@ -212,7 +220,7 @@ void MakeOnDemand(TTutorWindow& w, TutorObjects& o, const zotal::Program& progra
 // The display list, in the order it is drawn.
 void MakeListed(TTutorWindow& w, TutorObjects& o, const zotal::Program& program,
                 const DrawingResources& drawing, const LocalPens& pens) {
-    const zotal::LevelLayout& l = program.layout;
+    const zotal::LevelLayout& l = w.Places();
     const zotal::DrillState& d = program.drill;
     const bool standard = program.settings.Mode == 'S';
 
@@ -293,6 +301,7 @@ TTutorWindow::TTutorWindow(AppContext& context, platform::TGWindow* parent)
     SetBackground(platform::TBrush(context.drawing.SecondBlue()));
 
     const LocalPens pens = MakePens(context);
+    places_ = ScreenLayout(program.layout, context.drawing.DigitPen, program.variant->SignText);
     MakeBitmaps(*this, objects_, *program.variant, context.drawing);
     MakeOnDemand(*this, objects_, program, context.drawing, pens);
     MakeListed(*this, objects_, program, context.drawing, pens);

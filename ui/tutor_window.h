@@ -90,6 +90,8 @@ class TTutorWindow final : public platform::TGWindow {
     void PaintEntry();
 
     AppContext& Context() { return context_; }
+    // The level's places as this window draws them (tutor_places.h).
+    const zotal::LevelLayout& Places() const { return places_; }
     TutorObjects& Objects() { return objects_; }
     platform::TPort& Port() { return port_; }
     BreakPacing& Pacing() { return pacing_; }
@@ -122,6 +124,7 @@ class TTutorWindow final : public platform::TGWindow {
     void EndWait();
 
     AppContext& context_;
+    zotal::LevelLayout places_;
     TutorObjects objects_;
     platform::TPort port_;
     BreakPacing pacing_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string_view>
 
 #include "core/engine.h"
@@ -95,15 +96,15 @@ TEST(UpdateScore, FollowsCountsSwitchesAndTime) {
          "Score-> 104.000",
          "Time:  0.00",
          1},
-        {"NegativeCountScoresItsSquare",
+        {"MoreWrongThanRightScoresNothing",
          &Subtraction,
          0,
          {0, 3, 0},
          {true, false},
          0,
          1.0,
-         9,
-         "Score->   9.000",
+         0,
+         "Score->   0.000",
          "Time:  0.00",
          0},
         {"DeductionsAlwaysCount",
@@ -166,61 +167,6 @@ TEST(UpdateScore, FollowsCountsSwitchesAndTime) {
          "Score-> 214.000",
          "Time:  0.75",
          2},
-        {"ExactlyHundredIsGradeZero",
-         &Addition,
-         0,
-         {0, 10, 0},
-         {true, false},
-         0,
-         1.0,
-         100,
-         "Score->100.000",
-         "Time:  0.00",
-         0},
-        {"ExactlyTwoHundredIsGradeOne",
-         &Subtraction,
-         5,
-         {0, 20, 0},
-         {true, true},
-         120,
-         2.0,
-         200,
-         "Score-> 200.000",
-         "Time:  2.00",
-         1},
-        {"ExactlyThreeHundredIsGradeTwo",
-         &Subtraction,
-         5,
-         {0, 30, 0},
-         {true, true},
-         180,
-         3.0,
-         300,
-         "Score-> 300.000",
-         "Time:  3.00",
-         2},
-        {"SixteenBitSquareFits",
-         &Subtraction,
-         0,
-         {0, 181, 0},
-         {true, false},
-         0,
-         1.0,
-         32761,
-         "Score-> 32761.000",
-         "Time:  0.00",
-         3},
-        {"SixteenBitSquareWrapsBelowZero",
-         &Subtraction,
-         0,
-         {0, 200, 0},
-         {true, false},
-         0,
-         1.0,
-         0,
-         "Score->   0.000",
-         "Time:  0.00",
-         0},
         {"ClockBehindTheStart",
          &Addition,
          0,
@@ -256,11 +202,60 @@ TEST(Points, CountRightAnswersProgressively) {
         {"None", 0, 0},       {"Three", 3, 9},
         {"Eight", 8, 64},     {"Nine", 9, 84},
         {"Fifteen", 15, 204}, {"Sixteen", 16, 214},
-        {"Thirty", 30, 354},  {"NegativeScoresItsSquare", -3, 9},
+        {"Thirty", 30, 354},  {"NegativeScoresNothing", -3, 0},
+        {"MinusOne", -1, 0},  {"LowestSixteenBit", INT16_MIN, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Points(c.n), c.points);
+    }
+}
+
+// More mistakes than right answers are no reward: no points, no penguin, whatever the
+// switches do with the time.
+TEST(UpdateScore, MistakesBeyondTheRightAnswersScoreNothing) {
+    struct Case {
+        const char* name;
+        Counts counts;
+        Switches switches;
+        int32_t seconds;
+    };
+    const Case cases[] = {
+        {"OneWrong", {0, 1, 0}, {true, false}, 0},
+        {"TwoWrong", {0, 2, 0}, {true, false}, 0},
+        {"ElevenWrong", {0, 11, 0}, {true, false}, 0},
+        {"HundredsWrongInSixteenBits", {0, 181, 0}, {true, false}, 0},
+        {"OneRightOneWrongOneChargedHelpByTime", {1, 1, 1}, {true, true}, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h(Subtraction);
+        Score(h, 3, c.counts, c.switches, c.seconds);
+        const DrillState& d = h.program.drill;
+        EXPECT_EQ(d.Score, 0.0);
+        EXPECT_EQ(Text(d.ScoreText), "Score->   0.000");
+        EXPECT_EQ(d.Grade, 0);
+    }
+}
+
+// A penguin for each threshold the score passes; reaching one exactly is not passing it.
+TEST(GradeOf, CountsTheThresholdsPassed) {
+    const struct {
+        const char* name;
+        double score;
+        int16_t grade;
+    } cases[] = {
+        {"Nothing", 0, 0},
+        {"ExactlyHundred", 100, 0},
+        {"JustAboveHundred", 100.001, 1},
+        {"ExactlyTwoHundred", 200, 1},
+        {"JustAboveTwoHundred", 200.5, 2},
+        {"ExactlyThreeHundred", 300, 2},
+        {"AboveThreeHundred", 32761, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GradeOf(c.score), c.grade);
     }
 }
 

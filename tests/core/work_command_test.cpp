@@ -57,7 +57,8 @@ void PrintTo(const CommandResult& r, std::ostream* out) {
 namespace {
 
 constexpr CommandResult Nothing{};
-constexpr CommandResult Finish{.finishSet = true};
+// The counters are drawn up to date before the completion box.
+constexpr CommandResult Finish{.finishSet = true, .repaint = Repaint::EraseAndAll};
 constexpr CommandResult Erase{.repaint = Repaint::EraseAndAll};
 constexpr CommandResult All{.repaint = Repaint::All};
 constexpr CommandResult Entry{.repaint = Repaint::Entry};
@@ -203,7 +204,7 @@ TEST(RunCommand, CheckAnswersWhatFollows) {
         {"Right", &Subtraction, 'T', 28, 0, 'N', false, 'n', 'n', All, {}},
         {"RightErasesThePicture", &Subtraction, 'D', 28, 0, 'N', false, 'y', 'n', Erase, {}},
         {"RightOnTheLastProblem", &Subtraction, 'T', 28, 0, 'N', true, 'n', 'n', Finish, {}},
-        {"RightOnTheLastLeavesThePicture", &Addition, 'T', 66, 0, 'N', true, 'y', 'y', Finish, {}},
+        {"RightOnTheLastAfterThePicture", &Addition, 'T', 66, 0, 'N', true, 'y', 'y', Finish, {}},
         {"Wrong", &Subtraction, 'T', 38, 0, 'N', false, 'n', 'n', Wrong, {}},
         {"WrongKeepsThePicture", &Subtraction, 'D', 38, 0, 'N', false, 'y', 'y', Wrong, {}},
         {"WrongOnTheLastProblem", &Addition, 'X', 65, 9, 'N', true, 'n', 'n', Wrong, {}},
@@ -428,7 +429,8 @@ TEST(RunCommand, NewAndChoicesMoveOn) {
         AnswerOutcome recorded;
     };
     constexpr CommandResult Chosen{.uncheckChoices = true, .repaint = Repaint::EraseAndAll};
-    constexpr CommandResult ChosenLast{.uncheckChoices = true, .finishSet = true};
+    constexpr CommandResult ChosenLast{
+        .uncheckChoices = true, .finishSet = true, .repaint = Repaint::EraseAndAll};
     const Case cases[] = {
         {"NewSkips", 'T', commands::New, false, Erase, 0, 0, AnswerOutcome::Skipped},
         {"NewInDrill", 'D', commands::New, false, Erase, 0, 0, AnswerOutcome::Skipped},

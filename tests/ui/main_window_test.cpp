@@ -115,8 +115,11 @@ TEST(TitleWindow, HelpKeyShowsTheProgramsHelpAndQuitReleasesIt) {
         QTextBrowser* help = platform::HelpEngine::Instance().Window();
         ASSERT_NE(help, nullptr);
         EXPECT_TRUE(help->isVisible());
-        EXPECT_TRUE(help->windowTitle().contains(QString::fromLatin1(
-            c.variant->HelpFile.data(), static_cast<qsizetype>(c.variant->HelpFile.size()))));
+        // The help file's own title, not its name.
+        const QString program = c.variant->Subtracts() ? "ZOSUBH" : "ZOADDH";
+        EXPECT_TRUE(help->windowTitle().startsWith(program + " Help - "))
+            << help->windowTitle().toStdString();
+        EXPECT_FALSE(help->windowTitle().contains(".hlp"));
         EXPECT_FALSE(help->toPlainText().isEmpty());
 
         QTest::keyClick(window->Client(), Qt::Key_Q, Qt::NoModifier);

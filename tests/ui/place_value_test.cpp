@@ -264,18 +264,19 @@ TEST(PlaceValueAnswer, SubtractionMarksTheBorrowWhereTheWorkBorrows) {
         HelpWindow h(zotal::Subtraction, 3, 52, 17);
         const ui::TutorObjects& o = h.window->Objects();
         const HelpRun run = h.Run(true);
-        EXPECT_EQ(run.TextsAt(590, 130), (std::vector<std::string>{" 2", "12"}));
-        EXPECT_EQ(run.TextsAt(590, 210), (std::vector<std::string>{" 5"}));
-        EXPECT_EQ(run.TextsAt(510, 50), (std::vector<std::string>{" 4"}));
-        EXPECT_EQ(run.TextsAt(510, 130), (std::vector<std::string>{" 4"}));
-        EXPECT_EQ(run.TextsAt(510, 210), (std::vector<std::string>{" 3"}));
-        EXPECT_EQ(run.TextsAt(530, 50), (std::vector<std::string>{"2"}));
-        EXPECT_EQ(run.TextsAt(450, 130), (std::vector<std::string>{"1"}));
+        // Ones at x 550, tens at 470; the bottom row at y 132, the results at 212.
+        EXPECT_EQ(run.TextsAt(610, 132), (std::vector<std::string>{" 2", "12"}));
+        EXPECT_EQ(run.TextsAt(610, 212), (std::vector<std::string>{" 5"}));
+        EXPECT_EQ(run.TextsAt(530, 50), (std::vector<std::string>{" 4"}));
+        EXPECT_EQ(run.TextsAt(530, 132), (std::vector<std::string>{" 4"}));
+        EXPECT_EQ(run.TextsAt(530, 212), (std::vector<std::string>{" 3"}));
+        EXPECT_EQ(run.TextsAt(550, 50), (std::vector<std::string>{"2"}));
+        EXPECT_EQ(run.TextsAt(470, 132), (std::vector<std::string>{"1"}));
         EXPECT_EQ(run.marks[4], "4| | ");
         const auto slash = run.Of(o.PictureLine);
         ASSERT_EQ(slash.size(), 2u);  // moved over the tens, then drawn as the tens lend
-        EXPECT_EQ(slash[0].first, TPoint(450, 60));
-        EXPECT_EQ(slash[0].second, TPoint(500, 110));
+        EXPECT_EQ(slash[0].first, TPoint(470, 60));
+        EXPECT_EQ(slash[0].second, TPoint(520, 110));
         ASSERT_FALSE(run.Of(o.MarkLabel[1]).empty());
         EXPECT_EQ(run.Of(o.MarkLabel[1]).back().text.toStdString(), "4");
     }
@@ -283,9 +284,9 @@ TEST(PlaceValueAnswer, SubtractionMarksTheBorrowWhereTheWorkBorrows) {
         SCOPED_TRACE("columns 1000 - 999: every lent digit is 9");
         HelpWindow h(zotal::Subtraction, 5, 1000, 999);
         const HelpRun run = h.Run(true);
-        EXPECT_EQ(run.TextsAt(510, 50), (std::vector<std::string>{" 9"}));
-        EXPECT_EQ(run.TextsAt(430, 50), (std::vector<std::string>{" 9"}));
-        EXPECT_EQ(run.TextsAt(350, 50), (std::vector<std::string>{" 0"}));
+        EXPECT_EQ(run.TextsAt(530, 50), (std::vector<std::string>{" 9"}));
+        EXPECT_EQ(run.TextsAt(450, 50), (std::vector<std::string>{" 9"}));
+        EXPECT_EQ(run.TextsAt(370, 50), (std::vector<std::string>{" 0"}));
         EXPECT_EQ(run.Of(h.window->Objects().MarkLabel[2]).back().text.toStdString(), "-1");
     }
 }
@@ -303,13 +304,14 @@ TEST(PlaceValueAnswer, AdditionCarriesWithTheCarryKey) {
         SCOPED_TRACE("columns 48 + 27 + 19: the key pressed twice for the tens");
         HelpWindow h(zotal::Addition, 4, 48, 27, 19);
         const HelpRun run = h.Run(true);
-        EXPECT_EQ(run.TextsAt(560, 130), (std::vector<std::string>{" 8"}));
-        EXPECT_EQ(run.TextsAt(560, 200), (std::vector<std::string>{"15"}));
-        EXPECT_EQ(run.TextsAt(560, 270), (std::vector<std::string>{"24"}));
+        // The sums beside their digits; under the third row, above the help buttons.
+        EXPECT_EQ(run.TextsAt(570, 130), (std::vector<std::string>{" 8"}));
+        EXPECT_EQ(run.TextsAt(570, 200), (std::vector<std::string>{"15"}));
+        EXPECT_EQ(run.TextsAt(570, 260), (std::vector<std::string>{"24"}));
         EXPECT_EQ(run.TextsAt(480, 50), (std::vector<std::string>{" 2"}));
-        EXPECT_EQ(run.TextsAt(480, 130), (std::vector<std::string>{" 6"}));
-        EXPECT_EQ(run.TextsAt(480, 200), (std::vector<std::string>{" 8"}));
-        EXPECT_EQ(run.TextsAt(480, 270), (std::vector<std::string>{" 9"}));
+        EXPECT_EQ(run.TextsAt(490, 130), (std::vector<std::string>{" 6"}));
+        EXPECT_EQ(run.TextsAt(490, 200), (std::vector<std::string>{" 8"}));
+        EXPECT_EQ(run.TextsAt(490, 260), (std::vector<std::string>{" 9"}));
         const auto marks = run.Of(h.window->Objects().MarkLabel[1]);
         ASSERT_EQ(marks.size(), 2u);
         EXPECT_EQ(marks[0].text.toStdString(), "1");
@@ -336,7 +338,7 @@ TEST(PlaceValuePicture, SubtractionRowsShowEveryPictureAtOnce) {
     const HelpRun run = h.Run(false);
     EXPECT_EQ(run.Seconds(), 0);
     EXPECT_EQ(run.Pictures(Banana), Row({300, 362, 424, 486, 548}, 85));
-    EXPECT_EQ(run.Pictures(Peel), Row({300, 362}, 165));
+    EXPECT_EQ(run.Pictures(Peel), Row({300, 362}, 167));  // the bottom row is at y 132
     EXPECT_EQ(run.Pictures(TakenBanana), Row({300, 362}, 85));
     for (const DrawItem& item : run.draws) {
         if (item.kind == GraphicKind::Bitmap) {
@@ -365,8 +367,8 @@ TEST(PlaceValuePicture, SubtractionChartBorrowsATenAndShowsItTakenAfterAPause) {
     EXPECT_EQ(run.TextsAt(300, 40), (std::vector<std::string>{"   10 's   1's"}));
     EXPECT_EQ(run.TextsAt(430, 60), (std::vector<std::string>{"3"}));
     EXPECT_EQ(run.TextsAt(350, 60), (std::vector<std::string>{"1"}));
-    EXPECT_EQ(run.TextsAt(430, 140), (std::vector<std::string>{"7"}));
-    EXPECT_EQ(run.TextsAt(350, 140), (std::vector<std::string>{"0"}));
+    EXPECT_EQ(run.TextsAt(430, 142), (std::vector<std::string>{"7"}));
+    EXPECT_EQ(run.TextsAt(350, 142), (std::vector<std::string>{"0"}));
     ASSERT_EQ(run.Of(o.BorrowedLabel).size(), 1u);
     EXPECT_EQ(run.Of(o.BorrowedLabel)[0].text.toStdString(), "Borrowed <B->");
     ASSERT_EQ(run.Of(o.PictureLine).size(), 1u);
@@ -378,9 +380,9 @@ TEST(PlaceValuePicture, SubtractionChartBorrowsATenAndShowsItTakenAfterAPause) {
     for (const TPoint& p : Row({500, 512, 524, 536, 548, 560, 572, 584, 596, 608}, 115)) {
         bananas.push_back(p);
     }
-    bananas.emplace_back(400, 95);
+    bananas.emplace_back(403, 95);
     EXPECT_EQ(run.Pictures(Banana), bananas);
-    EXPECT_EQ(run.Pictures(Peel), Row({500, 512, 524, 536, 548, 560, 572}, 190));
+    EXPECT_EQ(run.Pictures(Peel), Row({500, 512, 524, 536, 548, 560, 572}, 192));
     // Each taken banana is drawn again after its peel; then the ten broken up.
     std::vector<TPoint> taken;
     for (const TPoint& p : Row({500, 512, 524}, 95)) {
@@ -389,14 +391,14 @@ TEST(PlaceValuePicture, SubtractionChartBorrowsATenAndShowsItTakenAfterAPause) {
     for (const TPoint& p : Row({536, 548, 560, 572}, 115)) {
         taken.insert(taken.end(), 2, p);
     }
-    taken.emplace_back(400, 95);
+    taken.emplace_back(403, 95);
     EXPECT_EQ(run.Pictures(TakenBanana), taken);
 
     // The only pause: the tens banana is on screen, not yet taken.
     ASSERT_EQ(run.Seconds(), 2);
     const DrawItem& beforePause = run.draws[run.drawnBySecond[0] - 1];
     EXPECT_EQ(beforePause.bitmap, Banana);
-    EXPECT_EQ(beforePause.first, TPoint(400, 95));
+    EXPECT_EQ(beforePause.first, TPoint(403, 95));
     EXPECT_EQ(run.draws.back().bitmap, TakenBanana);
     EXPECT_EQ(h.Entry(), "    ");
 }
@@ -404,9 +406,9 @@ TEST(PlaceValuePicture, SubtractionChartBorrowsATenAndShowsItTakenAfterAPause) {
 TEST(PlaceValuePicture, TwentyBreaksUpTheTenNearestTheOnes) {
     HelpWindow h(zotal::Subtraction, 2, 20, 5);
     const HelpRun run = h.Run(false);
-    EXPECT_EQ(run.Pictures(TakenBanana).back(), TPoint(412, 95));
+    EXPECT_EQ(run.Pictures(TakenBanana).back(), TPoint(415, 95));
     const auto bananas = run.Pictures(Banana);
-    EXPECT_EQ(std::vector<TPoint>(bananas.end() - 2, bananas.end()), Row({400, 412}, 95));
+    EXPECT_EQ(std::vector<TPoint>(bananas.end() - 2, bananas.end()), Row({403, 415}, 95));
 }
 
 TEST(PlaceValuePicture, AdditionChartPlacesOnesAndTensOfBothNumbers) {
@@ -415,10 +417,11 @@ TEST(PlaceValuePicture, AdditionChartPlacesOnesAndTensOfBothNumbers) {
     EXPECT_EQ(run.Seconds(), 0);
     EXPECT_EQ(run.TextsAt(310, 40), (std::vector<std::string>{"10 's      1's"}));
     EXPECT_EQ(run.TextsAt(450, 60), (std::vector<std::string>{"2"}));
-    EXPECT_EQ(run.TextsAt(450, 140), (std::vector<std::string>{"9"}));
-    std::vector<TPoint> apples = Row({500, 512}, 110);
-    for (const auto& more : {Row({500, 512, 524, 536, 548, 560, 572, 584, 596}, 190),
-                             Row({400}, 110), Row({400}, 190)}) {
+    EXPECT_EQ(run.TextsAt(450, 142), (std::vector<std::string>{"9"}));
+    // The apples stand clear of the chart's digits beside them.
+    std::vector<TPoint> apples = Row({505, 517}, 110);
+    for (const auto& more : {Row({505, 517, 529, 541, 553, 565, 577, 589, 601}, 192),
+                             Row({403}, 110), Row({403}, 192)}) {
         apples.insert(apples.end(), more.begin(), more.end());
     }
     EXPECT_EQ(run.Pictures(Apple), apples);
@@ -450,10 +453,10 @@ TEST(PlaceValuePicture, ColumnWorkPausesOnEveryStepAndTypesNothing) {
         }
         if (c.variant->Subtracts()) {
             // The tens, lent one by the ones, show 2, then 12 after their own borrow, and 7.
-            EXPECT_EQ(run.TextsAt(510, 50), (std::vector<std::string>{" 2"}));
-            EXPECT_EQ(run.TextsAt(510, 130), (std::vector<std::string>{" 2", "12"}));
-            EXPECT_EQ(run.TextsAt(510, 210), (std::vector<std::string>{" 7"}));
-            EXPECT_EQ(run.TextsAt(430, 210), (std::vector<std::string>{" 3"}));
+            EXPECT_EQ(run.TextsAt(530, 50), (std::vector<std::string>{" 2"}));
+            EXPECT_EQ(run.TextsAt(530, 132), (std::vector<std::string>{" 2", "12"}));
+            EXPECT_EQ(run.TextsAt(530, 212), (std::vector<std::string>{" 7"}));
+            EXPECT_EQ(run.TextsAt(450, 212), (std::vector<std::string>{" 3"}));
         }
     }
 }

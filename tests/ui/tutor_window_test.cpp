@@ -11,6 +11,7 @@
 #include <set>
 
 #include "kit/modal_dialog.h"
+#include "platform/message_box.h"
 #include "platform/text_metrics.h"
 #include "ui/commands.h"
 #include "ui/table_dialog.h"
@@ -181,9 +182,9 @@ TEST(WorkWindow, BorrowShowsTheStrikeTheOneAndTheNewDigits) {
         EXPECT_EQ(record[i].source, order[i]) << i;
     }
     EXPECT_EQ(TextOf(record[6]), "9");
-    EXPECT_EQ(record[6].first, TPoint(200, 40));
+    EXPECT_EQ(record[6].first, TPoint(200, 50));  // in the top row's box, under the counters
     EXPECT_EQ(TextOf(record[9]), "4");
-    EXPECT_EQ(record[9].first, TPoint(140, 40));
+    EXPECT_EQ(record[9].first, TPoint(140, 50));
     EXPECT_EQ(record[9].textPen.backColor.Index(), platform::colors::Green);
     EXPECT_EQ(record[5].pen.color.Index(), platform::colors::Red);
 
@@ -226,7 +227,7 @@ TEST(WorkWindow, CarryCyclesOneTwoAndNothing) {
         } else {
             ASSERT_EQ(marks.size(), 1u);
             EXPECT_EQ(TextOf(marks[0]), mark);
-            EXPECT_EQ(marks[0].first, TPoint(200, 40));
+            EXPECT_EQ(marks[0].first, TPoint(200, 50));
         }
     }
     w.Key('C');
@@ -253,7 +254,7 @@ TEST(WorkWindow, EveryCarryIsDrawnOverItsOwnColumnOnEveryLevel) {
             ASSERT_FALSE(marks.empty());
             const DrawItem& mark = marks.back();
             EXPECT_EQ(TextOf(mark), "1");
-            EXPECT_EQ(mark.first.y, 40);
+            EXPECT_EQ(mark.first.y, 50);
             // Column k counted from the ones at the right end of the four-character row.
             const double right = tops.back().first.x + column * (4.0 - static_cast<double>(k));
             EXPECT_GE(mark.first.x, right - column);
@@ -545,41 +546,123 @@ void LastProblemOnly(zotal::Program& program) {
     d.Remaining = 1;
 }
 
+// A worksheet of twelve subtraction problems, 51 - 20 to 62 - 20, in the program's folder.
+void WriteWorksheet(const WorkWindowFixture& w) {
+    std::ofstream file(w.f.Folder() / "subprob.$$$", std::ios::binary);
+    for (int i = 1; i <= 12; ++i) {
+        char record[16];
+        std::snprintf(record, sizeof record, "%4d%4d  %4d ", 50 + i, 20, 30 + i);
+        file << record;
+    }
+}
+
+// Opens the work window on the worksheet, as Paperwork Correct does.
+void CorrectWorksheet(WorkWindowFixture& w) {
+    WriteWorksheet(w);
+    w.f.app->Start();
+    w.title = qobject_cast<ui::TMainWindow*>(w.f.app->MainWindow());
+    w.title->CmPaperworkCorrect();
+    w.window = w.OpenWindow();
+}
+
+// Presses `keys` in the work window: '=' types the right answer and checks it, 'x' a wrong one;
+// at '+' a minute passes.
+void Press(WorkWindowFixture& w, const std::string& keys) {
+    for (char key : keys) {
+        if (key == '=') {
+            w.AnswerRight();
+        } else if (key == '+') {
+            w.f.now += 60;
+        } else if (key == 'x') {
+            w.Type("9");
+            w.Key(Qt::Key_Return);
+        } else {
+            w.Key(key);
+        }
+    }
+}
+
+// What the counters showed on screen when the completion box came up.
+struct ShownAtTheBox {
+    std::string right;
+    std::string wrong;
+    std::string time;
+    int penguins = 0;
+};
+
 TEST(WorkWindow, TheLastProblemCompletesTheSetAndClosesTheWindow) {
     struct EndCase {
         const char* name;
+        bool worksheet;  // else the last pending problem of a Tutorial set
         int rightBefore;
-        std::string keys;  // after the answer is typed: '=' answers right, 'x' wrong
+        std::string before;  // keys up to the last problem
+        std::string keys;    // on the last problem
         bool breakPlays;
+        int right;
+        int wrong;
+        int penguins;
     };
+    // The worksheet's first eleven: seven right, four wrong (each followed by a key moving on).
+    const std::string eleven = "=======xlxlxlxl";
     const EndCase cases[] = {
-        {"RightAnswer", 0, "=", false},
-        {"RightAnswerOnABreak", 9, "=", true},
+        {"RightAnswer", false, 10, "", "=", false, 11, 0, 1},
+        {"RightAnswerOnABreak", false, 9, "", "=", true, 10, 0, 1},
+        {"WorksheetTwelfthRight", true, 0, eleven, "=", false, 8, 4, 0},
+        {"WorksheetKeyAfterAWrongAnswer", true, 0, eleven, "x+1", false, 7, 5, 0},
+        {"WorksheetKeyAfterTheAnswerHelp", true, 0, eleven, "a+1", false, 7, 4, 0},
+        {"WorksheetNewOnTheTwelfth", true, 0, eleven, "n", false, 7, 4, 0},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
         WorkWindowFixture w(zotal::Subtraction, SettingsRecord("NNNNN", 'T', 0, ""));
-        ASSERT_NE(w.Open(), nullptr);
-        LastProblemOnly(w.f.program);
-        w.f.program.drill.RightCount = static_cast<int16_t>(c.rightBefore);
+        if (c.worksheet) {
+            CorrectWorksheet(w);
+        } else {
+            w.Open();
+        }
+        ASSERT_NE(w.window, nullptr);
+        Press(w, c.before);
+        if (!c.worksheet) {
+            LastProblemOnly(w.f.program);
+        }
+        const zotal::DrillState& d = w.f.program.drill;
+        w.f.program.drill.RightCount = static_cast<int16_t>(d.RightCount + c.rightBefore);
+        w.f.now += 150;  // the time shown must move on too
         int frames = 0;
         w.window->Pacing().afterFrame = [&](int) { ++frames; };
-        QPointer<ui::TTutorWindow> window = w.window;
-        for (char key : c.keys) {
-            if (key == '=') {
-                w.AnswerRight();
-            } else if (key == 'x') {
-                w.Type("9");
-                w.Key(Qt::Key_Return);
-                EXPECT_TRUE(w.f.messages.empty());
-            } else {
-                w.Key(key);
+
+        const ui::TutorObjects& o = w.window->Objects();
+        const auto lastText = [&](const void* label) {
+            const auto draws = w.DrawsOf(label);
+            return draws.empty() ? std::string() : TextOf(draws.back());
+        };
+        std::vector<ShownAtTheBox> shown;
+        platform::SetMessageBoxHandler([&](const QString& text, const QString& caption) {
+            w.f.messages.emplace_back(text, caption);
+            ShownAtTheBox at{lastText(o.RightLabel), lastText(o.WrongLabel), lastText(o.TimeLabel)};
+            for (std::size_t k = 1; k <= 3; ++k) {
+                at.penguins += w.DrawsOf(o.GradeBitmap[k]).empty() ? 0 : 1;
             }
-        }
+            shown.push_back(at);
+        });
+        QPointer<ui::TTutorWindow> window = w.window;
+        Press(w, c.keys);
+
         EXPECT_EQ(frames > 0, c.breakPlays);
         ASSERT_EQ(w.f.messages.size(), 1u);
         EXPECT_EQ(w.f.messages[0].first, "All Problems Completed");
         EXPECT_EQ(w.f.messages[0].second, "Exit");
+        ASSERT_EQ(shown.size(), 1u);
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "Right:%3d", c.right);
+        EXPECT_EQ(shown[0].right, expected);
+        std::snprintf(expected, sizeof expected, "Wrong:%3d", c.wrong);
+        EXPECT_EQ(shown[0].wrong, expected);
+        std::snprintf(expected, sizeof expected, "Time: %5.2f", (w.f.now - d.StartTime) / 60.0);
+        EXPECT_EQ(shown[0].time, expected);
+        EXPECT_EQ(shown[0].penguins, c.penguins);
+        EXPECT_EQ(d.RightCount, c.right);
+        EXPECT_EQ(d.WrongCount, c.wrong);
         ASSERT_FALSE(window.isNull());
         EXPECT_TRUE(window->IsClosing());
         EXPECT_TRUE(w.KeyTableIs("MAINWIND"));
@@ -665,18 +748,7 @@ TEST(WorkWindow, TitleMenuBringsTheOpenWindowForward) {
 
 TEST(WorkWindow, PaperworkCorrectionStepsThroughTheWorksheet) {
     WorkWindowFixture w(zotal::Subtraction, SettingsRecord("NNNNN", 'D', 3, ""));
-    {
-        std::ofstream file(w.f.Folder() / "subprob.$$$", std::ios::binary);
-        for (int i = 1; i <= 12; ++i) {
-            char record[16];
-            std::snprintf(record, sizeof record, "%4d%4d  %4d ", 50 + i, 20, 30 + i);
-            file << record;
-        }
-    }
-    w.f.app->Start();
-    w.title = qobject_cast<ui::TMainWindow*>(w.f.app->MainWindow());
-    w.title->CmPaperworkCorrect();
-    w.window = w.OpenWindow();
+    CorrectWorksheet(w);
     ASSERT_NE(w.window, nullptr);
     EXPECT_EQ(w.f.program.settings.Mode, 'P');
     EXPECT_EQ(w.f.program.drill.Current, 1);

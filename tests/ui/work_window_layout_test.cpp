@@ -1,16 +1,24 @@
-// The work window as it is built: its objects, pens, buttons and marks by mode and level.
+// The work window as it is built: its objects, pens, buttons and marks by mode and level, and
+// what it shows on every level, in every mode and help: nothing a child reads is covered or cut.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineF>
 #include <QPointer>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "kit/modal_dialog.h"
+#include "platform/control_name.h"
+#include "platform/renderer.h"
 #include "platform/text_metrics.h"
 #include "ui/commands.h"
 #include "ui/table_dialog.h"
@@ -167,11 +175,12 @@ struct ListCase {
     zotal::LevelLayout layout;
 };
 
-// The places the levels put the problem at (the window's logical units).
-constexpr zotal::LevelLayout TwoRows{50, 10, 50, 50, 130, 0, 225, 130, 215, 100};
-constexpr zotal::LevelLayout AdditionUpToTen{50, 10, 50, 50, 140, 0, 235, 140, 235, 100};
-constexpr zotal::LevelLayout ThreeRows{50, 10, 50, 50, 120, 190, 285, 190, 275, 80};
-constexpr zotal::LevelLayout BeforeAnyLevel{50, 10, 50, 50, 130, 210, 290, 130, 300, 100};
+// The places the window puts the problem at (its logical units): the levels' layouts, with the
+// sign left of a four-digit bottom number and the bottom row clear of the top row's digits.
+constexpr zotal::LevelLayout TwoRows{50, -2, 50, 50, 132, 0, 225, 132, 215, 100};
+constexpr zotal::LevelLayout AdditionUpToTen{50, -2, 50, 50, 140, 0, 235, 140, 235, 100};
+constexpr zotal::LevelLayout ThreeRows{50, 9, 50, 50, 120, 190, 285, 190, 275, 80};
+constexpr zotal::LevelLayout BeforeAnyLevel{50, -2, 50, 50, 132, 214, 290, 132, 300, 100};
 
 TEST(WorkWindowLayout, DisplayListFollowsTheLevelsLayout) {
     const ListCase cases[] = {
@@ -332,7 +341,8 @@ TEST(WorkWindowLayout, MarksStandOverTheirColumns) {
         ASSERT_NE(w.Open(), nullptr);
         const ui::TutorObjects& o = w.window->Objects();
         for (std::size_t k = 1; k <= 3; ++k) {
-            EXPECT_EQ(o.MarkLabel[k]->FirstCorner(), TPoint(c.x[k - 1], 40)) << k;
+            // In the top row's box, under the counters.
+            EXPECT_EQ(o.MarkLabel[k]->FirstCorner(), TPoint(c.x[k - 1], 50)) << k;
             EXPECT_EQ(o.MarkLabel[k]->TextPen(), w.f.drawing.MarkPen);
         }
     }
@@ -352,10 +362,10 @@ TEST(WorkWindowLayout, MarksStandOverTheirColumns) {
     }
     EXPECT_EQ(o.PictureLine->FirstCorner(), TPoint(370, 80));
     EXPECT_EQ(o.PictureLine->SecondCorner(), TPoint(400, 150));
-    EXPECT_EQ(o.PictureMarkLabel->FirstCorner(), TPoint(350, 40));
-    EXPECT_EQ(o.BorrowedLabel->FirstCorner(), TPoint(150, 10));
+    EXPECT_EQ(o.PictureMarkLabel->FirstCorner(), TPoint(359, 40));
+    EXPECT_EQ(o.BorrowedLabel->FirstCorner(), TPoint(290, 57));
     EXPECT_EQ(o.BorrowedLabel->Text(), "Borrowed <B->");
-    const TPoint grades[] = {{400, 70}, {450, 70}, {500, 70}};
+    const TPoint grades[] = {{400, 290}, {450, 290}, {500, 290}};
     for (std::size_t k = 1; k <= 3; ++k) {
         EXPECT_EQ(o.GradeBitmap[k]->FirstCorner(), grades[k - 1]);
         EXPECT_EQ(o.GradeBitmap[k]->SecondCorner(),
@@ -370,6 +380,444 @@ TEST(WorkWindowLayout, MarksStandOverTheirColumns) {
     EXPECT_EQ(o.AppleBitmap, nullptr);
     EXPECT_TRUE(o.EraseRect->Pen().null);
     EXPECT_EQ(o.EraseRect->Brush().color.Index(), platform::colors::Blue);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What a child reads: nothing covers it, nothing is cut by the stage's edge
+
+// What a thing on screen is, for the overlaps that are meant.
+enum class Role {
+    Problem,       // the top, bottom and third numbers
+    Sign,          // the minus or plus
+    Entry,         // the answer row
+    AnswerBar,     // the red bar under the answer row
+    Counter,       // name, right, wrong, time, score and the entry direction
+    Choice,        // a Standard Test choice
+    Grade,         // a reward penguin
+    Mark,          // a borrow or carry mark over the problem
+    One,           // the small "1" before a digit that has borrowed
+    Strike,        // the slash through a digit of the problem that has lent
+    PictureLine,   // the picture's slash through its own digit
+    PictureText,   // the picture's heading, working numbers and captions
+    PictureDigit,  // a large digit of the picture
+    Pictures,      // a banana, peel or apple
+    Button,
+    ChoiceFrame,
+    Radio,
+};
+
+// One thing on screen, in the stage's logical units: what it paints, its background included,
+// and its ink glyph by glyph, which is what a child reads. A line is read by nobody; it only
+// must not cross what others show.
+struct OnScreen {
+    std::string name;
+    Role role = Role::Button;
+    const void* source = nullptr;
+    platform::TPoint place;
+    std::size_t drawn = 0;       // its place in the draw record
+    QRectF area;                 // all it may paint
+    std::vector<QRectF> paints;  // what hides what lies under it: a background, glyphs, a picture
+    std::vector<QRectF> ink;
+    std::optional<QLineF> line;
+    double lineWidth = 0;
+};
+
+// Overlaps the screen is drawn with on purpose: a taken banana over its banana, the answer bar
+// under the answer, the borrow's strike and "1" and the marks over the problem's columns, the
+// picture's slash through its own digit, the choices in their frame.
+bool Meant(const OnScreen& a, const OnScreen& b) {
+    const auto pair = [&](Role x, Role y) {
+        return (a.role == x && b.role == y) || (a.role == y && b.role == x);
+    };
+    if (a.role == Role::Pictures && b.role == Role::Pictures) {
+        return a.area == b.area;  // a taken banana over its banana
+    }
+    return pair(Role::AnswerBar, Role::Entry) || pair(Role::Strike, Role::Problem) ||
+           pair(Role::One, Role::Problem) || pair(Role::Mark, Role::Problem) ||
+           pair(Role::PictureLine, Role::PictureDigit) || pair(Role::Radio, Role::ChoiceFrame);
+}
+
+// Whether a line `width` wide crosses `rect` (Liang and Barsky's clipping).
+bool LineCrosses(const QLineF& line, double width, const QRectF& rect) {
+    const QRectF r = rect.adjusted(-width / 2, -width / 2, width / 2, width / 2);
+    const double p[4] = {-line.dx(), line.dx(), -line.dy(), line.dy()};
+    const double q[4] = {line.x1() - r.left(), r.right() - line.x1(), line.y1() - r.top(),
+                         r.bottom() - line.y1()};
+    double from = 0;
+    double to = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) {
+                return false;
+            }
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            from = std::max(from, t);
+        } else {
+            to = std::min(to, t);
+        }
+        if (from >= to) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AnyMeet(const std::vector<QRectF>& a, const std::vector<QRectF>& b) {
+    for (const QRectF& x : a) {
+        for (const QRectF& y : b) {
+            if (x.intersects(y)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Whether `later`, drawn after `earlier`, hides some of its ink.
+bool Covers(const OnScreen& later, const OnScreen& earlier) {
+    if (earlier.line) {
+        return false;
+    }
+    if (later.line) {
+        return std::any_of(earlier.ink.begin(), earlier.ink.end(), [&](const QRectF& glyph) {
+            return LineCrosses(*later.line, later.lineWidth, glyph);
+        });
+    }
+    return AnyMeet(later.paints, earlier.ink);
+}
+
+// The problem and the picture's large digits stand a column's gap apart, or "6593" beside its
+// worked "6593" reads "65936593".
+constexpr double ColumnGap = 20;
+
+bool ReadAsOne(const OnScreen& a, const OnScreen& b) {
+    if (!((a.role == Role::Problem && b.role == Role::PictureDigit) ||
+          (a.role == Role::PictureDigit && b.role == Role::Problem))) {
+        return false;
+    }
+    return a.area.adjusted(-ColumnGap / 2, 0, ColumnGap / 2, 0)
+        .intersects(b.area.adjusted(-ColumnGap / 2, 0, ColumnGap / 2, 0));
+}
+
+std::string Quoted(const QString& text) {
+    return "\"" + text.toStdString() + "\"";
+}
+
+std::string At(platform::TPoint p) {
+    return " at (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+}
+
+// Each glyph's ink, as the kit measures it, where the label writes it.
+std::vector<QRectF> GlyphInk(const DrawItem& item) {
+    std::vector<QRectF> glyphs;
+    for (qsizetype i = 0; i < item.text.size(); ++i) {
+        const QRectF ink = platform::InkRect(item.textPen, item.text.mid(i, 1));
+        if (ink.isEmpty()) {
+            continue;
+        }
+        const double x = platform::TextWidth(item.textPen, item.text.left(i)) + ink.left();
+        glyphs.emplace_back(item.first.x + item.squeeze * x, item.first.y + ink.top(),
+                            item.squeeze * ink.width(), ink.height());
+    }
+    return glyphs;
+}
+
+// What the window shows now: every draw since it was last erased, less those that a later
+// draw of the same object repeats in their place, and its buttons, which stand over all. From
+// the draw `fresh` on, the window shows a new problem: what was drawn for the last one must
+// have been painted over whole.
+class Screen {
+  public:
+    explicit Screen(const WorkWindowFixture& w, std::size_t fresh = 0) : fresh_(fresh) {
+        const ui::TutorObjects& o = w.window->Objects();
+        std::map<const void*, std::pair<std::string, Role>> named{
+            {o.KeyLabel, {"KeyLabel", Role::Counter}},
+            {o.TopLabel, {"TopLabel", Role::Problem}},
+            {o.BottomLabel, {"BottomLabel", Role::Problem}},
+            {o.ThirdLabel, {"ThirdLabel", Role::Problem}},
+            {o.AnswerLabel, {"AnswerLabel", Role::Entry}},
+            {o.NameLabel, {"NameLabel", Role::Counter}},
+            {o.SignLabel, {"SignLabel", Role::Sign}},
+            {o.AnswerBar, {"AnswerBar", Role::AnswerBar}},
+            {o.RightLabel, {"RightLabel", Role::Counter}},
+            {o.WrongLabel, {"WrongLabel", Role::Counter}},
+            {o.TimeLabel, {"TimeLabel", Role::Counter}},
+            {o.ScoreLabel, {"ScoreLabel", Role::Counter}},
+            {o.PictureLine, {"PictureLine", Role::PictureLine}},
+            {o.PictureMarkLabel, {"PictureMarkLabel", Role::PictureText}},
+            {o.BorrowedLabel, {"BorrowedLabel", Role::PictureText}},
+            {o.BananaBitmap, {"banana", Role::Pictures}},
+            {o.PeelBitmap, {"peel", Role::Pictures}},
+            {o.RedBananaBitmap, {"taken banana", Role::Pictures}},
+            {o.AppleBitmap, {"apple", Role::Pictures}},
+        };
+        for (std::size_t k = 1; k <= 5; ++k) {
+            named[o.ChoiceLabel[k]] = {"ChoiceLabel " + std::to_string(k), Role::Choice};
+        }
+        for (std::size_t k = 1; k <= 3; ++k) {
+            named[o.MarkLabel[k]] = {"MarkLabel " + std::to_string(k), Role::Mark};
+            named[o.OneLabel[k]] = {"OneLabel " + std::to_string(k), Role::One};
+            named[o.StrikeLine[k]] = {"StrikeLine " + std::to_string(k), Role::Strike};
+            named[o.GradeBitmap[k]] = {"GradeBitmap " + std::to_string(k), Role::Grade};
+        }
+        named.erase(nullptr);
+        const std::set<const void*> breakOnly{o.EraseRect, o.KoalaBitmap, o.BlueKoalaBitmap};
+        const platform::TTextPen& digitPen = w.f.drawing.DigitPen;
+
+        const std::vector<DrawItem>& record = w.window->DrawRecord();
+        std::vector<OnScreen> drawn;
+        std::vector<bool> paintsOver;
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            const DrawItem& item = record[i];
+            if (breakOnly.count(item.source) != 0 ||
+                (item.kind == GraphicKind::Bitmap && item.bitmap == 0)) {
+                continue;
+            }
+            OnScreen thing;
+            thing.source = item.source;
+            thing.place = item.first;
+            thing.drawn = i;
+            const auto found = named.find(item.source);
+            if (found != named.end()) {
+                thing.name = found->second.first;
+                thing.role = found->second.second;
+            } else {  // the picture's own labels live for one help
+                const bool digit = item.textPen.size == digitPen.size;
+                thing.name = digit ? "picture digit" : "picture text";
+                thing.role = digit ? Role::PictureDigit : Role::PictureText;
+            }
+            const QRectF corners =
+                QRectF(QPointF(item.first.x, item.first.y), QPointF(item.second.x, item.second.y))
+                    .normalized();
+            switch (item.kind) {
+                case GraphicKind::Label:
+                    thing.name += " " + Quoted(item.text);
+                    thing.ink = GlyphInk(item);
+                    if (item.textPen.opaque) {
+                        thing.area = platform::LabelArea(item, 0);
+                        thing.paints = {thing.area};
+                    } else {
+                        thing.area = item.ink;
+                        thing.paints = thing.ink;
+                    }
+                    break;
+                case GraphicKind::Line: {
+                    const double half = item.pen.width / 2.0;
+                    thing.line = QLineF(item.first.x, item.first.y, item.second.x, item.second.y);
+                    thing.lineWidth = item.pen.width;
+                    thing.area = corners.adjusted(-half, -half, half, half);
+                    break;
+                }
+                case GraphicKind::Rectangle:
+                case GraphicKind::Bitmap:
+                    thing.area = corners;
+                    thing.paints = thing.ink = {corners};
+                    break;
+            }
+            thing.name += At(item.first);
+            drawn.push_back(thing);
+            paintsOver.push_back(item.kind == GraphicKind::Label
+                                     ? item.textPen.opaque
+                                     : item.kind == GraphicKind::Rectangle);
+        }
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            bool hidden = false;
+            for (std::size_t j = i + 1; j < drawn.size() && !hidden; ++j) {
+                hidden = (drawn[j].source == drawn[i].source && drawn[j].place == drawn[i].place) ||
+                         (drawn[i].drawn < fresh && drawn[j].drawn >= fresh && paintsOver[j] &&
+                          drawn[j].area.contains(drawn[i].area));
+            }
+            if (!hidden) {
+                shown_.push_back(drawn[i]);
+            }
+        }
+
+        const platform::Stage& stage = w.window->ClientStage();
+        QWidget* client = w.window->Client();
+        // Controls stand on whole device pixels: half a pixel of rounding either side.
+        const auto logical = [&](const QWidget* widget) {
+            const QRectF device =
+                QRectF(widget->mapTo(client, QPoint(0, 0)), QSizeF(widget->size()))
+                    .adjusted(0.5, 0.5, -0.5, -0.5);
+            return QRectF((device.topLeft() - stage.Offset()) / stage.Scale(),
+                          device.size() / stage.Scale());
+        };
+        const auto addControl = [&](const QWidget* widget, Role role, const std::string& name) {
+            OnScreen thing;
+            thing.role = role;
+            thing.name = name;
+            thing.drawn = record.size();
+            thing.area = logical(widget);
+            thing.paints = thing.ink = {thing.area};
+            shown_.push_back(thing);
+        };
+        for (const QAbstractButton* button : client->findChildren<QAbstractButton*>()) {
+            addControl(button,
+                       qobject_cast<const QRadioButton*>(button) ? Role::Radio : Role::Button,
+                       "button " + Quoted(button->text()));
+        }
+        if (auto* frame = client->findChild<QWidget*>(platform::ControlName(cmd::ChoiceGroup))) {
+            addControl(frame, Role::ChoiceFrame, "choice frame");
+        }
+    }
+
+    // Each thing that covers what another shows, stands against the problem, is cut by the
+    // stage's edge, or is left over from the last problem.
+    std::vector<std::string> Faults() const {
+        std::vector<std::string> faults;
+        const QRectF stage(0, 0, platform::Stage::Width, platform::Stage::Height);
+        for (std::size_t i = 0; i < shown_.size(); ++i) {
+            const OnScreen& a = shown_[i];
+            if (!stage.contains(a.area)) {
+                faults.push_back(a.name + " is cut by the stage's edge");
+            }
+            if (a.drawn < fresh_) {
+                faults.push_back(a.name + " is left over on screen");
+            }
+            for (std::size_t j = i + 1; j < shown_.size(); ++j) {
+                const OnScreen& b = shown_[j];
+                if (Meant(a, b)) {
+                    continue;
+                }
+                if (Covers(b, a)) {
+                    faults.push_back(b.name + " covers " + a.name);
+                } else if (ReadAsOne(a, b)) {
+                    faults.push_back(a.name + " stands against " + b.name);
+                }
+            }
+        }
+        return faults;
+    }
+
+  private:
+    std::size_t fresh_;
+    std::vector<OnScreen> shown_;
+};
+
+// What the child does before the screen is looked at.
+enum class View {
+    Marks,        // every mark set, the window painted again
+    Answer,       // the Answer help, to its end
+    Picture,      // the Picture help
+    WrongAnswer,  // every mark set, then a wrong answer: the picture and the right answer
+    NextProblem,  // every mark set, then a right answer brings the next problem
+};
+
+struct LayoutCase {
+    std::string name;
+    const zotal::Variant* variant;
+    int level;
+    char mode;
+    View view;
+    int top;
+    int bottom;
+    int third;
+};
+
+// Every level of both programs with the problem that draws the most (the most pictures, a
+// borrow or a carry in every column), in every mode, with each help.
+std::vector<LayoutCase> LayoutCases() {
+    struct Problem {
+        const zotal::Variant* variant;
+        int level;
+        int top;
+        int bottom;
+        int third;
+    };
+    const Problem problems[] = {
+        {&zotal::Subtraction, 0, 5, 5, 0},       {&zotal::Subtraction, 1, 10, 9, 0},
+        {&zotal::Subtraction, 2, 18, 9, 0},      {&zotal::Subtraction, 2, 13, 7, 0},
+        {&zotal::Subtraction, 3, 81, 15, 0},     {&zotal::Subtraction, 4, 400, 199, 0},
+        {&zotal::Subtraction, 5, 6593, 2906, 0}, {&zotal::Subtraction, 5, 1000, 999, 0},
+        {&zotal::Addition, 0, 5, 5, 0},          {&zotal::Addition, 1, 10, 10, 0},
+        {&zotal::Addition, 2, 19, 19, 0},        {&zotal::Addition, 3, 99, 99, 0},
+        {&zotal::Addition, 4, 99, 99, 99},       {&zotal::Addition, 4, 48, 27, 19},
+        {&zotal::Addition, 5, 999, 999, 0},      {&zotal::Addition, 6, 999, 999, 999},
+    };
+    const struct {
+        char mode;
+        View view;
+        const char* name;
+    } views[] = {
+        {'T', View::Marks, "TutorialMarks"},      {'T', View::Answer, "TutorialAnswer"},
+        {'T', View::Picture, "TutorialPicture"},  {'T', View::WrongAnswer, "TutorialWrong"},
+        {'T', View::NextProblem, "TutorialNext"}, {'D', View::Marks, "DrillMarks"},
+        {'X', View::Marks, "TestMarks"},          {'S', View::Marks, "StandardTestMarks"},
+        {'P', View::Marks, "WorksheetMarks"},
+    };
+    std::vector<LayoutCase> cases;
+    for (const Problem& p : problems) {
+        for (const auto& v : views) {
+            const std::string problem =
+                std::to_string(p.top) + (p.variant->Subtracts() ? "Minus" : "Plus") +
+                std::to_string(p.bottom) + (p.third > 0 ? "Plus" + std::to_string(p.third) : "");
+            cases.push_back({std::string(p.variant->Subtracts() ? "Subtraction" : "Addition") +
+                                 "Level" + std::to_string(p.level) + "_" + problem + "_" + v.name,
+                             p.variant, p.level, v.mode, v.view, p.top, p.bottom, p.third});
+        }
+    }
+    return cases;
+}
+
+// Sets a mark over every column, the widest mark there is, and paints the window again.
+void MarkEveryColumn(WorkWindowFixture& w) {
+    zotal::DrillState& d = w.f.program.drill;
+    for (std::size_t k = 1; k <= 3; ++k) {
+        zotal::SetText(d.MarkText[k], w.f.program.variant->Subtracts() ? "-1" : "2");
+        d.MarkDigit[k] = 2;
+    }
+    w.window->PaintAll();
+}
+
+// Where the last full paint began: its display list starts with the Key label.
+std::size_t LastPaintStart(const WorkWindowFixture& w) {
+    const auto& record = w.window->DrawRecord();
+    for (std::size_t i = record.size(); i > 0; --i) {
+        if (record[i - 1].source == w.window->Objects().KeyLabel) {
+            return i - 1;
+        }
+    }
+    return 0;
+}
+
+TEST(WorkWindowLayout, NothingAChildReadsIsCoveredOrCutOnAnyLevelModeOrHelp) {
+    for (const LayoutCase& c : LayoutCases()) {
+        SCOPED_TRACE(c.name);
+        WorkWindowFixture w(*c.variant,
+                            SettingsRecord("NNNNN", c.mode == 'P' ? 'T' : c.mode, c.level, "Mia"));
+        w.f.program.settings.Mode = c.mode;  // a worksheet's mode is never stored
+        w.SetEveryProblem(c.top, c.bottom, c.third);
+        w.f.program.drill.RightCount = 25;  // all three penguins
+        ASSERT_NE(w.Open(), nullptr);
+        std::size_t fresh = 0;
+        switch (c.view) {
+            case View::Marks:
+                MarkEveryColumn(w);
+                break;
+            case View::Answer:
+                w.Key('a');
+                break;
+            case View::Picture:
+                w.Key('p');
+                break;
+            case View::WrongAnswer:
+                MarkEveryColumn(w);
+                w.Type(zotal::CurrentProblem(w.f.program).Result == 1 ? "2" : "1");
+                w.Key(Qt::Key_Return);
+                break;
+            case View::NextProblem:
+                MarkEveryColumn(w);
+                w.AnswerRight();
+                fresh = LastPaintStart(w);
+                break;
+        }
+        for (const std::string& fault : Screen(w, fresh).Faults()) {
+            ADD_FAILURE() << fault;
+        }
+    }
 }
 
 }  // namespace
