@@ -65,7 +65,8 @@ QAreaSeries* WorksheetBand(const std::vector<SessionSummary>& shown, qreal heigh
         edge->append(x - 0.5, y);
         edge->append(x + 0.5, y);
     }
-    auto* band = new QAreaSeries(edge);  // takes the edge over
+    auto* band = new QAreaSeries(edge);
+    edge->setParent(band);  // an area series does not own its edge
     band->setName(QStringLiteral("Worksheet correction"));
     const QColor sand(0xf3, 0xe6, 0xb4);
     band->setColor(sand);
