@@ -20,8 +20,9 @@ namespace {
 constexpr int MostSteps = 5;
 // The days under the times leave the year to the title.
 const QString DayFormat = QStringLiteral("d MMM");
-// Room between two labels on the session axis, in the labels' pixels.
-constexpr int LabelGap = 14;
+// Room a label needs beside its text on the session axis, in its pixels: the margins of its
+// text item and the space the axis keeps between labels.
+constexpr int LabelGap = 24;
 constexpr qreal ScoreMarkSize = 9;  // a lone session's score is a mark, not a dot
 
 QDateTime LocalTime(int64_t start) {

@@ -22,6 +22,8 @@ void SessionChartView::Show(const ChildReport* child) {
     child_ = *child;
     // Not yet on screen, the view has no size of its own: its first resize fits the chart.
     Replace(isVisible() ? NewFittedSessionChart(*child_, size()) : NewSessionChart(*child_));
+    // Laid out in the view, the chart may find its plot area other than it was alone.
+    QTimer::singleShot(0, this, &SessionChartView::Refit);
 }
 
 void SessionChartView::resizeEvent(QResizeEvent* event) {

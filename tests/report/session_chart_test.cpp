@@ -129,7 +129,9 @@ TEST(SessionChart, SessionsOfOneDayAreToldApart) {
 TEST(SessionChart, ShowsTheLatestSessionsThatFitWithWholeLabels) {
     ChildReport child;
     for (int i = 0; i < report::ChartSessions + 5; ++i) {
-        child.sessions.push_back({.start = Morning + 1800 * i, .program = "ZOSUBH", .right = i});
+        // Every third pair of sessions in one minute: their labels show the seconds.
+        const int64_t start = Morning + 1800 * i - (i % 6 == 1 ? 1770 : 0);
+        child.sessions.push_back({.start = start, .program = "ZOSUBH", .right = i});
     }
     const std::unique_ptr<QChart> all(report::NewSessionChart(child));
     EXPECT_EQ(report::ShownSessions(*all), report::ChartSessions);
@@ -139,7 +141,7 @@ TEST(SessionChart, ShowsTheLatestSessionsThatFitWithWholeLabels) {
     EXPECT_EQ(bars->barSets().at(0)->at(report::ChartSessions - 1), report::ChartSessions + 4);
 
     int wider = 0;
-    for (const int width : {640, 1000, 1920}) {
+    for (const int width : {400, 640, 1000, 1920}) {
         SCOPED_TRACE(width);
         report::SessionChartView view;
         view.resize(width, 400);
