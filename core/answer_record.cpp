@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "name_encoding.h"
 #include "program.h"
 
 namespace zotal {
@@ -63,7 +64,8 @@ void RecordAnswer(Program& program, AnswerOutcome outcome) {
     record.time = program.WallClock();
     record.sessionStart = d.SessionStart;
     record.program = std::string(program.variant->ProgramName);
-    record.child = std::string(Text(program.settings.Name));
+    // The settings keep the name as ISO-8859-1; the history holds UTF-8.
+    record.child = Latin1ToUtf8(Text(program.settings.Name));
     record.level = TableLevel(program);  // the level the drill used, not a damaged file's number
     record.mode = program.settings.Mode;
     record.top = p.Top;

@@ -25,7 +25,7 @@ struct AnswerRecord {
     int64_t time = 0;          // time of day, seconds since 1970
     int64_t sessionStart = 0;  // time of day the work window opened: one session
     std::string program;       // "ZOSUBH" or "ZOADDH"
-    std::string child;         // the name set in the options
+    std::string child;         // the name set in the options, in UTF-8
     int level = 0;
     char mode = 'T';
     int32_t top = 0;

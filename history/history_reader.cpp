@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/name_encoding.h"
 #include "schema.h"
 
 namespace history {
@@ -75,7 +76,7 @@ std::string ReadDatabase(sqlite3* database, std::vector<zotal::AnswerRecord>& ou
         r.time = sqlite3_column_int64(raw, 0);
         r.sessionStart = sqlite3_column_int64(raw, 1);
         r.program = Column(raw, 2);
-        r.child = Column(raw, 3);
+        r.child = ChildName(Column(raw, 3));
         r.level = sqlite3_column_int(raw, 4);
         const std::string mode = Column(raw, 5);
         r.mode = mode.empty() ? '?' : mode[0];
@@ -108,6 +109,20 @@ std::string ReadFile(const std::filesystem::path& file, std::vector<zotal::Answe
 }
 
 }  // namespace
+
+std::string ChildName(const std::string& stored) {
+    // Programs before UTF-8 stored the settings' ISO-8859-1 bytes as they were.
+    return zotal::IsUtf8(stored) ? stored : zotal::Latin1ToUtf8(stored);
+}
+
+std::vector<std::string> StoredChildNames(const std::string& name) {
+    std::vector<std::string> stored{name};
+    // The old form only where it is read back as this name, not as another child's.
+    if (const auto latin1 = zotal::Utf8ToLatin1(name); latin1 && !zotal::IsUtf8(*latin1)) {
+        stored.push_back(*latin1);
+    }
+    return stored;
+}
 
 std::string ReadHistoryBytes(const std::string& bytes, std::vector<zotal::AnswerRecord>& out) {
     Database db = Open(":memory:", SQLITE_OPEN_READWRITE);
@@ -157,11 +172,15 @@ int RemoveChild(const std::filesystem::path& folder, const std::string& name) {
         Statement remove(raw, sqlite3_finalize);
         // What a teacher removes must not linger in the file's free pages.
         sqlite3_exec(db.get(), "PRAGMA secure_delete=ON", nullptr, nullptr, nullptr);
-        sqlite3_bind_text(raw, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(raw) != SQLITE_DONE) {
-            return -1;
+        for (const std::string& stored : StoredChildNames(name)) {
+            sqlite3_reset(raw);
+            sqlite3_bind_text(raw, 1, stored.data(), static_cast<int>(stored.size()),
+                              SQLITE_TRANSIENT);
+            if (sqlite3_step(raw) != SQLITE_DONE) {
+                return -1;
+            }
+            removed += sqlite3_changes(db.get());
         }
-        removed += sqlite3_changes(db.get());
     }
     return removed;
 }

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 #include <algorithm>
 
 #include "control_host.h"
@@ -22,6 +23,38 @@ namespace {
 QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// The kit's texts are ISO-8859-1, one byte a character, so an edit takes only what such a byte
+// can hold: a character that has none, or a control character, is refused as it is typed or
+// pasted (it would come back as '?'). A letter typed or pasted as letter and accent is taken
+// composed first ("e" and U+0308 is "ë"), so it is not cut down to the bare letter.
+class Latin1Validator final : public QValidator {
+  public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override {
+        const QString before = input.left(pos).normalized(QString::NormalizationForm_C);
+        const QString after = input.mid(pos).normalized(QString::NormalizationForm_C);
+        input = Kept(before) + Kept(after);
+        pos = static_cast<int>(Kept(before).size());
+        return Acceptable;
+    }
+
+  private:
+    static bool Takes(QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF);
+    }
+    static QString Kept(const QString& text) {
+        QString kept;
+        for (const QChar c : text) {
+            if (Takes(c)) {
+                kept += c;
+            }
+        }
+        return kept;
+    }
+};
 
 // As on the old desktop, a click anywhere on a radio button or check box counts, not only on
 // its mark and text.
@@ -167,6 +200,7 @@ TCheckBox::TCheckBox(ControlHost& host, int id, std::string_view text, int x, in
 TEdit::TEdit(TDialog& dialog, int id, int textLength) : TControl(id, dialog.ControlWidget(id)) {
     if (auto* edit = qobject_cast<QLineEdit*>(Widget())) {
         edit->setMaxLength(std::max(0, textLength - 1));
+        edit->setValidator(new Latin1Validator(edit));  // owned by the edit
     }
 }
 

@@ -81,7 +81,8 @@ class TCheckBox final : public TControl {
               int height);
 };
 
-// The edit control `id` of a dialog; it takes textLength - 1 characters.
+// The edit control `id` of a dialog; it takes textLength - 1 characters, each one an ISO-8859-1
+// character other than a control character (others are refused as they are typed or pasted).
 class TEdit final : public TControl {
   public:
     TEdit(TDialog& dialog, int id, int textLength);

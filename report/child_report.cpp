@@ -53,6 +53,7 @@ ChildReport ReportOf(const std::string& child, const std::vector<const zotal::An
         SessionSummary& s = sessions[{r->sessionStart, r->program}];
         s.start = r->sessionStart;
         s.program = r->program;
+        s.mode = r->mode;
         s.right += IsRight(r->outcome) ? 1 : 0;
         s.wrong += IsWrong(r->outcome) ? 1 : 0;
         s.answersShown += r->outcome == AnswerOutcome::AnswerShown ? 1 : 0;
@@ -130,10 +131,6 @@ std::vector<ChildReport> BuildReports(const std::vector<zotal::AnswerRecord>& re
         reports.push_back(ReportOf(child, own));
     }
     return reports;
-}
-
-std::string DisplayName(const std::string& child) {
-    return child.empty() ? "(no name)" : child;
 }
 
 }  // namespace report

@@ -18,7 +18,8 @@ namespace report {
 struct SessionSummary {
     int64_t start = 0;
     std::string program;
-    int right = 0;  // typed right and Standard Test right, as the work window counts them
+    char mode = 'T';  // 'P' for a worksheet's correction
+    int right = 0;    // typed right and Standard Test right, as the work window counts them
     int wrong = 0;
     int answersShown = 0;
     int skipped = 0;
@@ -57,8 +58,5 @@ std::optional<zotal::Operation> OperationOf(const std::string& program);
 
 // One report per child name, by name; `records` in any order.
 std::vector<ChildReport> BuildReports(const std::vector<zotal::AnswerRecord>& records);
-
-// The name a report shows for a child: the name, or "(no name)" when none was set.
-std::string DisplayName(const std::string& child);
 
 }  // namespace report

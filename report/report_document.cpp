@@ -1,13 +1,16 @@
 #include "report_document.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QChart>
-#include <QChartView>
 #include <QDateTime>
+#include <QGraphicsScene>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextCursor>
 #include <QTextDocument>
-#include <QUrl>
+#include <memory>
 
+#include "child_name.h"
 #include "report_text.h"
 #include "session_chart.h"
 
@@ -24,17 +27,19 @@ QString Escaped(const std::string& text) {
     return QString::fromStdString(text).toHtmlEscaped();
 }
 
+// A row of one line never breaks across two pages.
 QString Cell(const QString& text, bool number = false) {
-    return number ? QStringLiteral("<td align=\"right\">%1</td>").arg(text)
-                  : QStringLiteral("<td>%1</td>").arg(text);
+    return number ? QStringLiteral("<td nowrap align=\"right\">%1</td>").arg(text)
+                  : QStringLiteral("<td nowrap>%1</td>").arg(text);
 }
 
+// The head row, again at the top of each page a long table runs on to.
 QString Head(const QStringList& names) {
-    QString row = QStringLiteral("<tr>");
+    QString row = QStringLiteral("<thead><tr>");
     for (const QString& name : names) {
-        row += QStringLiteral("<th align=\"left\">%1</th>").arg(name);
+        row += QStringLiteral("<th nowrap align=\"left\">%1</th>").arg(name);
     }
-    return row + QStringLiteral("</tr>");
+    return row + QStringLiteral("</tr></thead>");
 }
 
 const QString TableStart =
@@ -42,13 +47,13 @@ const QString TableStart =
 
 QString SessionsTable(const ChildReport& child) {
     QString html = TableStart + Head({QStringLiteral("Session"), QStringLiteral("Program"),
-                                      QStringLiteral("Right"), QStringLiteral("Wrong"),
-                                      QStringLiteral("Answer shown"), QStringLiteral("Skipped"),
-                                      QStringLiteral("Score")});
+                                      QStringLiteral("Mode"), QStringLiteral("Right"),
+                                      QStringLiteral("Wrong"), QStringLiteral("Answer shown"),
+                                      QStringLiteral("Skipped"), QStringLiteral("Score")});
     for (const SessionSummary& s : child.sessions) {
         html += QStringLiteral("<tr>") + Cell(SessionTime(s.start)) + Cell(Escaped(s.program)) +
-                Cell(QString::number(s.right), true) + Cell(QString::number(s.wrong), true) +
-                Cell(QString::number(s.answersShown), true) +
+                Cell(Escaped(ModeText(s.mode))) + Cell(QString::number(s.right), true) +
+                Cell(QString::number(s.wrong), true) + Cell(QString::number(s.answersShown), true) +
                 Cell(QString::number(s.skipped), true) + Cell(QString::number(s.score), true) +
                 QStringLiteral("</tr>");
     }
@@ -70,8 +75,10 @@ QString LevelsTable(const ChildReport& child) {
 QString HelpsText(const ChildReport& child) {
     const HelpCounts& h = child.helps;
     if (h.problems == 0) {
-        return QStringLiteral("<p>No help was used on any of the %1 problems.</p>")
-            .arg(child.problems);
+        return child.problems == 1
+                   ? QStringLiteral("<p>No help was used on the 1 problem.</p>")
+                   : QStringLiteral("<p>No help was used on any of the %1 problems.</p>")
+                         .arg(child.problems);
     }
     return QStringLiteral(
                "<p>Helps were used on %1 of %2 problems: the place-value Picture on %3, the "
@@ -102,54 +109,183 @@ QString WhatGoesWrongHtml(const ChildReport& child) {
     return html;
 }
 
-}  // namespace
-
-QString ChildHtml(const ChildReport& child, const QString& chartImage) {
-    QString html = QStringLiteral("<h1>%1</h1>").arg(Escaped(DisplayName(child.child)));
-    if (!chartImage.isEmpty()) {
-        html +=
-            QStringLiteral("<p><img src=\"%1\" width=\"600\" height=\"280\"></p>").arg(chartImage);
-    }
-    html += QStringLiteral("<h2>What goes wrong</h2>") + WhatGoesWrongHtml(child);
-    html += QStringLiteral("<h2>Sessions</h2>") + SessionsTable(child) +
-            QStringLiteral("<p><small>%1</small></p>").arg(QString::fromUtf8(ScoreNote));
-    html += QStringLiteral("<h2>Levels and modes</h2>") + LevelsTable(child);
-    html += QStringLiteral("<h2>Helps</h2>") + HelpsText(child);
-    return html;
-}
-
-QImage ChartImage(const ChildReport& child, QSize size) {
-    QChartView view(NewSessionChart(child));
-    view.setRenderHint(QPainter::Antialiasing);
-    view.resize(size);
-    return view.grab().toImage();
-}
-
-void BuildReportDocument(QTextDocument& document, const std::vector<ChildReport>& children,
-                         const QStringList& folders) {
+QString TitleHtml(const std::vector<ChildReport>& children, const QStringList& folders) {
     QString html =
         QStringLiteral("<h1>Answer history</h1><p>%1</p><p>Made %2.</p>")
             .arg(folders.join(QStringLiteral(", ")).toHtmlEscaped(),
                  QDateTime::currentDateTime().toString(QStringLiteral("d MMM yyyy hh:mm")));
     if (children.empty()) {
-        html += QStringLiteral("<p>No answers recorded yet.</p>");
+        return html + QStringLiteral("<p>No answers recorded yet.</p>");
     }
-    int n = 0;
-    for (const ChildReport& child : children) {
-        const QString name = QStringLiteral("chart%1.png").arg(n++);
-        document.addResource(QTextDocument::ImageResource, QUrl(name),
-                             ChartImage(child, QSize(900, 420)));
-        html += QStringLiteral("<div style=\"page-break-before: always\">") +
-                ChildHtml(child, name) + QStringLiteral("</div>");
-    }
-    document.setHtml(html);
+    return html +
+           QStringLiteral("<p>%1 %2, one to a page.</p>")
+               .arg(children.size())
+               .arg(children.size() == 1 ? QStringLiteral("child") : QStringLiteral("children"));
 }
 
-void PrintReport(QPagedPaintDevice& device, const std::vector<ChildReport>& children,
-                 const QStringList& folders) {
-    QTextDocument document;
-    BuildReportDocument(document, children, folders);
-    document.print(&device);
+// The chart at the top of a child's first page, drawn straight onto the page (no picture of it
+// is kept), as wide as the text.
+const QSizeF ChartScene(900, 420);
+constexpr qreal ChartGap = 12;
+
+class ChartPicture {
+  public:
+    explicit ChartPicture(const ChildReport& child)
+        : chart_(NewFittedSessionChart(child, ChartScene)) {
+        scene_.addItem(chart_);  // the scene owns it
+    }
+    qreal HeightAt(qreal width) const { return width * ChartScene.height() / ChartScene.width(); }
+    void Draw(QPainter& painter, const QRectF& place) {
+        scene_.render(&painter, place, QRectF(QPointF(), ChartScene));
+    }
+
+  private:
+    QGraphicsScene scene_;
+    QChart* chart_;
+};
+
+// Draws documents one after the other on the device's pages, each from a new page. As
+// QTextDocument::print does, the documents are laid out at the screen's resolution and drawn
+// scaled up to the device's.
+class PageWriter {
+  public:
+    explicit PageWriter(QPagedPaintDevice& device)
+        : device_(device), scale_(device.logicalDpiY() / qreal(ScreenDpi)) {}
+
+    bool Begin() {
+        if (!painter_.begin(&device_)) {
+            return false;
+        }
+        painter_.scale(scale_, scale_);
+        return true;
+    }
+    bool End() { return painter_.end(); }
+    int Pages() const { return pages_; }
+
+    // Lays `document` out on the device's pages; the caller fills it afterwards.
+    void Prepare(QTextDocument& document) const {
+        QFont font = document.defaultFont();
+        font.setPointSizeF(9);  // a session's row on one line
+        document.setDefaultFont(font);
+        LeftToRight(document);
+        document.setPageSize(Page());
+    }
+
+    // Draws `document` from a new page; `first` draws on its first page, over the space the
+    // document leaves free at its top.
+    bool Draw(QTextDocument& document, const std::function<void(QPainter&)>& first = {}) {
+        const QSizeF page = Page();
+        for (int n = 0; n < document.pageCount(); ++n) {
+            if (pages_ > 0 && !device_.newPage()) {
+                return false;
+            }
+            ++pages_;
+            if (n == 0 && first) {
+                first(painter_);
+            }
+            const QRectF area(QPointF(0, n * page.height()), page);
+            painter_.save();
+            painter_.translate(0, -area.top());
+            document.drawContents(&painter_, area);
+            painter_.restore();
+        }
+        return painter_.isActive();
+    }
+
+    qreal Width() const { return Page().width(); }
+
+  private:
+    static constexpr int ScreenDpi = 96;
+
+    QSizeF Page() const { return QSizeF(device_.width(), device_.height()) / scale_; }
+
+    QPagedPaintDevice& device_;
+    qreal scale_;
+    QPainter painter_;
+    int pages_ = 0;
+};
+
+QString NameHeading(const ChildReport& child) {
+    return QStringLiteral("<h1>%1</h1>").arg(NameHtml(child.child));
+}
+
+QString ChildBody(const ChildReport& child) {
+    return QStringLiteral("<h2>What goes wrong</h2>") + WhatGoesWrongHtml(child) +
+           QStringLiteral("<h2>Sessions</h2>") + SessionsTable(child) +
+           QStringLiteral("<p><small>%1</small></p>").arg(QString::fromUtf8(ScoreNote)) +
+           QStringLiteral("<h2>Levels and modes</h2>") + LevelsTable(child) +
+           QStringLiteral("<h2>Helps</h2>") + HelpsText(child);
+}
+
+// Leaves `height` free at the top of the document's first page: an empty first line of that
+// height (a first block's top margin would be dropped as at the top of any page).
+void LeaveFree(QTextDocument& document, qreal height) {
+    QTextCursor start(&document);
+    start.insertBlock();
+    start.movePosition(QTextCursor::Start);
+    QTextBlockFormat free;
+    free.setLineHeight(height, QTextBlockFormat::FixedHeight);
+    start.setBlockFormat(free);
+}
+
+}  // namespace
+
+void LeftToRight(QTextDocument& document) {
+    QTextOption option = document.defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    document.setDefaultTextOption(option);
+}
+
+QString ChildHtml(const ChildReport& child) {
+    return NameHeading(child) + ChildBody(child);
+}
+
+PrintOutcome PrintReport(QPagedPaintDevice& device, const std::vector<ChildReport>& children,
+                         const QStringList& folders, const PrintProgress& progress) {
+    PageWriter pages(device);
+    const auto outcome = [&pages](PrintResult result) {
+        return PrintOutcome{result, pages.Pages()};
+    };
+    if (!pages.Begin()) {
+        return outcome(PrintResult::Failed);
+    }
+    {
+        QTextDocument title;
+        pages.Prepare(title);
+        title.setHtml(TitleHtml(children, folders));
+        if (!pages.Draw(title)) {
+            pages.End();
+            return outcome(PrintResult::Failed);
+        }
+    }
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (progress && !progress(static_cast<int>(i))) {
+            pages.End();
+            return outcome(PrintResult::Cancelled);
+        }
+        QTextDocument heading;
+        pages.Prepare(heading);
+        heading.setHtml(NameHeading(children[i]));
+        ChartPicture chart(children[i]);
+        const QRectF chartPlace(0, heading.size().height(), pages.Width(),
+                                chart.HeightAt(pages.Width()));
+        QTextDocument body;
+        pages.Prepare(body);
+        body.setHtml(ChildBody(children[i]));
+        LeaveFree(body, chartPlace.bottom() + ChartGap);
+        const bool drawn = pages.Draw(body, [&](QPainter& painter) {
+            heading.drawContents(&painter);
+            chart.Draw(painter, chartPlace);
+        });
+        if (!drawn) {
+            pages.End();
+            return outcome(PrintResult::Failed);
+        }
+    }
+    if (progress) {
+        progress(static_cast<int>(children.size()));
+    }
+    return outcome(pages.End() ? PrintResult::Printed : PrintResult::Failed);
 }
 
 }  // namespace report

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "child_name.h"
 #include "core/modes.h"
 #include "core/variant.h"
 
@@ -128,7 +129,8 @@ std::vector<std::string> WhatGoesWrong(const zotal::OperationDiagnosis& diagnosi
 std::string SummaryText(const std::vector<ChildReport>& reports) {
     std::string text;
     for (const ChildReport& child : reports) {
-        text += "child: " + DisplayName(child.child) + "\n";
+        // A name cannot forge a line; the empty name leaves the line at "child:".
+        text += child.child.empty() ? "child:\n" : "child: " + EscapedName(child.child) + "\n";
         for (const zotal::Operation operation :
              {zotal::Operation::Subtraction, zotal::Operation::Addition}) {
             const zotal::OperationDiagnosis& d = zotal::DiagnosisFor(child.diagnosis, operation);

@@ -27,8 +27,9 @@ std::string LevelText(const std::string& program, int level);
 // letter of no mode.
 std::string ModeText(char mode);
 
-// Per child "child: NAME", then one line "procedure: <id> (<n> of <m> wrong answers)" per
-// named procedure (subtraction first).
+// Per child "child: NAME" (NAME escaped as EscapedName writes it; "child:" alone for a child
+// without a name), then one line "procedure: <id> (<n> of <m> wrong answers)" per named
+// procedure (subtraction first).
 std::string SummaryText(const std::vector<ChildReport>& reports);
 
 }  // namespace report

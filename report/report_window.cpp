@@ -1,29 +1,68 @@
 #include "report_window.h"
 
 #include <QAction>
-#include <QChart>
-#include <QChartView>
-#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <memory>
 
+#include "child_name.h"
 #include "data_folders.h"
 #include "report_document.h"
-#include "session_chart.h"
+#include "report_pdf.h"
+#include "session_chart_view.h"
 
 namespace report {
+
+namespace {
+
+constexpr int ChildRole = Qt::UserRole;  // a list item's child name as recorded
+
+// "the 1 record", "all 12 records".
+QString Records(int count) {
+    return count == 1 ? QStringLiteral("the 1 record")
+                      : QStringLiteral("all %1 records").arg(count);
+}
+
+// A message box whose text is never taken for markup: it may hold a child's name or a folder's.
+void Warn(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+// Shows how far a long print or save has come, with Cancel; nothing for a short one.
+class Progress {
+  public:
+    Progress(QWidget* parent, const QString& what, int children)
+        : dialog_(what, QStringLiteral("Cancel"), 0, children, parent) {
+        dialog_.setWindowTitle(QStringLiteral("Zotal report"));
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(500);
+        dialog_.setAutoReset(false);
+    }
+    PrintProgress Step() {
+        return [this](int done) {
+            dialog_.setValue(done);
+            return !dialog_.wasCanceled();
+        };
+    }
+
+  private:
+    QProgressDialog dialog_;
+};
+
+}  // namespace
 
 ReportWindow::ReportWindow(std::vector<std::filesystem::path> folders, QWidget* parent)
     : QMainWindow(parent) {
@@ -59,12 +98,13 @@ ReportWindow::ReportWindow(std::vector<std::filesystem::path> folders, QWidget* 
     auto* layout = new QVBoxLayout(page);
     folderLabel_ = new QLabel(page);
     folderLabel_->setWordWrap(true);
-    chart_ = new QChartView(page);
+    folderLabel_->setTextFormat(Qt::PlainText);  // a folder's name is no markup either
+    chart_ = new SessionChartView(page);
     chart_->setObjectName(QStringLiteral("sessionChart"));
-    chart_->setRenderHint(QPainter::Antialiasing);
     chart_->setMinimumHeight(300);
     details_ = new QTextBrowser(page);
     details_->setObjectName(QStringLiteral("details"));
+    LeftToRight(*details_->document());
     layout->addWidget(folderLabel_);
     layout->addWidget(chart_, 1);
     layout->addWidget(details_, 1);
@@ -92,7 +132,8 @@ void ReportWindow::SetFolders(std::vector<std::filesystem::path> folders) {
 }
 
 void ReportWindow::Reload() {
-    const QString current = children_->currentItem() ? children_->currentItem()->text() : QString();
+    const QListWidgetItem* selected = children_->currentItem();
+    const QVariant current = selected != nullptr ? selected->data(ChildRole) : QVariant();
     const history::History read = ReadFolders(folders_);
     reports_ = BuildReports(read.records);
 
@@ -118,11 +159,19 @@ void ReportWindow::Reload() {
     children_->clear();
     int select = 0;
     for (const ChildReport& child : reports_) {
-        const QString name = QString::fromStdString(DisplayName(child.child));
-        if (name == current) {
+        const QString name = QString::fromStdString(child.child);
+        if (current.isValid() && current.toString() == name) {
             select = children_->count();
         }
-        children_->addItem(name);
+        auto* item = new QListWidgetItem(ShownName(child.child), children_);
+        item->setData(ChildRole, name);
+        if (child.child.empty()) {
+            QFont italic = item->font();
+            italic.setItalic(true);
+            item->setFont(italic);
+            item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+            item->setToolTip(QStringLiteral("No name was set in the options"));
+        }
     }
     remove_->setEnabled(!reports_.empty());
     children_->setCurrentRow(reports_.empty() ? -1 : select);
@@ -130,18 +179,16 @@ void ReportWindow::Reload() {
 }
 
 void ReportWindow::ShowChild(int row) {
-    // The view gives up the chart it is handed a replacement for.
-    const std::unique_ptr<QChart> old(chart_->chart());
     if (row < 0 || row >= static_cast<int>(reports_.size())) {
-        chart_->setChart(new QChart);
+        chart_->Show(nullptr);
         details_->setHtml(
             QStringLiteral("<p>No answers recorded in this folder yet. The programs record "
                            "every checked answer once a child works in them.</p>"));
-    } else {
-        const ChildReport& child = reports_[static_cast<std::size_t>(row)];
-        chart_->setChart(NewSessionChart(child));
-        details_->setHtml(ChildHtml(child));
+        return;
     }
+    const ChildReport& child = reports_[static_cast<std::size_t>(row)];
+    chart_->Show(&child);
+    details_->setHtml(ChildHtml(child));
 }
 
 void ReportWindow::RemoveSelectedChild() {
@@ -150,13 +197,11 @@ void ReportWindow::RemoveSelectedChild() {
         return;
     }
     const ChildReport& child = reports_[static_cast<std::size_t>(row)];
-    const QString name = QString::fromStdString(DisplayName(child.child));
-    // Plain text: a child's name is shown as typed, never taken for formatting.
+    const QString name = NameInSentence(child.child);
     QMessageBox question(
         QMessageBox::Question, QStringLiteral("Remove records"),
-        QStringLiteral("Remove all %1 records of %2 from %3? This cannot be undone.")
-            .arg(child.problems)
-            .arg(name, Folders().join(QStringLiteral(", "))),
+        QStringLiteral("Remove %1 of %2 from %3? This cannot be undone.")
+            .arg(Records(child.problems), name, Folders().join(QStringLiteral(", "))),
         QMessageBox::Yes | QMessageBox::No, this);
     question.setTextFormat(Qt::PlainText);
     question.setDefaultButton(QMessageBox::No);
@@ -166,13 +211,13 @@ void ReportWindow::RemoveSelectedChild() {
     const int removed = RemoveChildFromFolders(folders_, child.child);
     Reload();
     if (removed < 0) {
-        QMessageBox::warning(this, QStringLiteral("Remove records"),
-                             QStringLiteral("Some records of %1 could not be removed: a history "
-                                            "file is read-only, in use or damaged.")
-                                 .arg(name));
+        Warn(this, QStringLiteral("Remove records"),
+             QStringLiteral("Some records of %1 could not be removed: a history file is "
+                            "read-only, in use or damaged.")
+                 .arg(name));
         return;
     }
-    statusBar()->showMessage(QStringLiteral("Removed %1 records of %2.").arg(removed).arg(name));
+    statusBar()->showMessage(QStringLiteral("Removed %1 of %2.").arg(Records(removed), name));
 }
 
 void ReportWindow::OpenFolder(bool add) {
@@ -198,34 +243,50 @@ void ReportWindow::Print() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    PrintReport(printer, reports_, Folders());
+    Progress progress(this, QStringLiteral("Printing the report..."),
+                      static_cast<int>(reports_.size()));
+    const PrintOutcome printed = PrintReport(printer, reports_, Folders(), progress.Step());
+    if (printed.result == PrintResult::Failed) {
+        Warn(this, QStringLiteral("Print"),
+             QStringLiteral("The report could not be printed: the printer stopped after %1 "
+                            "pages.")
+                 .arg(printed.pages));
+        return;
+    }
+    statusBar()->showMessage(printed.result == PrintResult::Printed
+                                 ? QStringLiteral("Printed %1 pages.").arg(printed.pages)
+                                 : QStringLiteral("Printing cancelled."));
 }
 
 bool ReportWindow::SavePdf(const QString& file) {
-    // QPdfWriter says nothing of a file it cannot make.
-    if (QFile probe(file); !probe.open(QIODevice::WriteOnly)) {
-        return false;
+    Progress progress(this, QStringLiteral("Saving the report as PDF..."),
+                      static_cast<int>(reports_.size()));
+    const PdfOutcome saved = SaveReportPdf(file, reports_, Folders(), progress.Step());
+    switch (saved.result) {
+        case PdfResult::Saved:
+            statusBar()->showMessage(
+                QStringLiteral("Saved %1 (%2 pages)").arg(file).arg(saved.pages));
+            return true;
+        case PdfResult::Cancelled:
+            statusBar()->showMessage(
+                QStringLiteral("Not saved: cancelled. %1 is as it was.").arg(file));
+            return false;
+        case PdfResult::Failed:
+            break;
     }
-    QPdfWriter writer(file);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setTitle(QStringLiteral("Zotal report"));
-    PrintReport(writer, reports_, Folders());
-    return true;
+    statusBar()->showMessage(QStringLiteral("Not saved: %1").arg(file));
+    Warn(this, QStringLiteral("Save as PDF"),
+         QStringLiteral("%1 could not be written: %2. Nothing was saved.").arg(file, saved.why));
+    return false;
 }
 
 void ReportWindow::AskPdf() {
     const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"),
                                                       QStringLiteral("zotal-report.pdf"),
                                                       QStringLiteral("PDF (*.pdf)"));
-    if (file.isEmpty()) {
-        return;
+    if (!file.isEmpty()) {
+        SavePdf(file);
     }
-    if (!SavePdf(file)) {
-        QMessageBox::warning(this, QStringLiteral("Save as PDF"),
-                             QStringLiteral("%1 could not be written.").arg(file));
-        return;
-    }
-    statusBar()->showMessage(QStringLiteral("Saved %1").arg(file));
 }
 
 }  // namespace report

@@ -12,13 +12,14 @@
 
 #include "child_report.h"
 
-class QChartView;
 class QLabel;
 class QListWidget;
 class QTextBrowser;
 class QAction;
 
 namespace report {
+
+class SessionChartView;
 
 class ReportWindow final : public QMainWindow {
     Q_OBJECT
@@ -33,7 +34,9 @@ class ReportWindow final : public QMainWindow {
 
     // Asks, then removes the selected child's records from every open folder.
     void RemoveSelectedChild();
-    // False when the file could not be written.
+    // Saves the whole report as PDF with progress and Cancel on a long save, and says how it
+    // went: "Saved" in the status bar only for a whole file, else a message why. False when
+    // nothing was saved.
     bool SavePdf(const QString& file);
 
   private:
@@ -45,7 +48,7 @@ class ReportWindow final : public QMainWindow {
     std::vector<std::filesystem::path> folders_;
     std::vector<ChildReport> reports_;
     QListWidget* children_ = nullptr;
-    QChartView* chart_ = nullptr;
+    SessionChartView* chart_ = nullptr;
     QTextBrowser* details_ = nullptr;
     QLabel* folderLabel_ = nullptr;
     QAction* remove_ = nullptr;

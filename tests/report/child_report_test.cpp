@@ -57,6 +57,7 @@ TEST(BuildReports, GroupsByChildThenSessionAndCountsAsTheWorkWindowDoes) {
     const report::SessionSummary& first = ben.sessions[0];
     EXPECT_EQ(first.start, 1000);
     EXPECT_EQ(first.program, "ZOADDH");
+    EXPECT_EQ(first.mode, 'D');
     EXPECT_EQ(first.right, 1);
     const report::SessionSummary& sub = ben.sessions[1];
     EXPECT_EQ(sub.program, "ZOSUBH");

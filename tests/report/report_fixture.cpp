@@ -1,5 +1,8 @@
 #include "report_fixture.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+
 #include "history/answer_store.h"
 
 namespace report::testing {
@@ -35,6 +38,30 @@ std::vector<zotal::AnswerRecord> SmallerFromLargerChild(const std::string& child
         records.push_back(Typed(child, "ZOSUBH", session, time += 20, a));
     }
     return records;
+}
+
+std::vector<zotal::AnswerRecord> LongChild(const std::string& child, int sessions) {
+    std::vector<zotal::AnswerRecord> records;
+    for (int day = 0; day < sessions; ++day) {
+        const int64_t start = 1'800'000'000 + 86'400 * int64_t{day};
+        records.push_back(Typed(child, "ZOSUBH", start, start + 10, {52, 17, "35"}));
+        records.push_back(Typed(child, "ZOSUBH", start, start + 20, {61, 25, "36"}));
+    }
+    return records;
+}
+
+bool HavePdfText() {
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+std::string PdfText(const std::filesystem::path& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QString::fromStdString(pdf.string()), QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        return {};
+    }
+    return process.readAllStandardOutput().toStdString();
 }
 
 void WriteHistory(const std::filesystem::path& folder, const std::string& machine,

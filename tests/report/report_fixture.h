@@ -26,6 +26,14 @@ zotal::AnswerRecord Typed(const std::string& child, const std::string& program, 
 // right answers around them.
 std::vector<zotal::AnswerRecord> SmallerFromLargerChild(const std::string& child, int64_t session);
 
+// A child with `sessions` sessions a day apart, each of two right answers.
+std::vector<zotal::AnswerRecord> LongChild(const std::string& child, int sessions);
+
+// The text of a PDF file as pdftotext reads it, pages apart by form feeds; empty when it cannot
+// be read (no pdftotext: the caller skips).
+std::string PdfText(const std::filesystem::path& pdf);
+bool HavePdfText();
+
 // Writes the records into `folder` as the programs do, one machine's file.
 void WriteHistory(const std::filesystem::path& folder, const std::string& machine,
                   const std::vector<zotal::AnswerRecord>& records);

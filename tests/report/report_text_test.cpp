@@ -40,7 +40,7 @@ TEST(SummaryText, OneLinePerChildAndPerNamedProcedureSubtractionFirst) {
     records.push_back(Typed("", "ZOSUBH", 4000, 4010, {85, 47, "38"}));
 
     EXPECT_EQ(report::SummaryText(report::BuildReports(records)),
-              "child: (no name)\n"
+              "child:\n"
               "child: Al\n"
               "child: Bea\n"
               "procedure: smaller-from-larger (4 of 4 wrong answers)\n"

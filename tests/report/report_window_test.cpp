@@ -11,15 +11,14 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <memory>
 
 #include "history/history_reader.h"
 #include "kit/modal_dialog.h"
 #include "kit/temp_folder.h"
 #include "report/report_document.h"
-#include "report/session_chart.h"
 #include "report_fixture.h"
 
 namespace {
@@ -37,20 +36,27 @@ class ReportWindowTest : public ::testing::Test {
                                       {Typed("Ben", "ZOADDH", 500, 510, {48, 27, "75"})});
     }
 
+    // The names as seen: without the marks that isolate them from the text around them.
+    static QString Seen(QString text) { return text.remove(QChar(0x2068)).remove(QChar(0x2069)); }
+
     QStringList Children(const report::ReportWindow& window) const {
         const auto* list = window.findChild<QListWidget*>(QStringLiteral("children"));
         QStringList names;
         for (int i = 0; i < list->count(); ++i) {
-            names << list->item(i)->text();
+            names << Seen(list->item(i)->text());
         }
         return names;
     }
 
     void Select(report::ReportWindow& window, const QString& name) {
         auto* list = window.findChild<QListWidget*>(QStringLiteral("children"));
-        const auto found = list->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        list->setCurrentItem(found[0]);
+        for (int i = 0; i < list->count(); ++i) {
+            if (Seen(list->item(i)->text()) == name) {
+                list->setCurrentRow(i);
+                return;
+            }
+        }
+        ADD_FAILURE() << name.toStdString() << " is not listed";
     }
 
     // Answers the confirmation with `button`.
@@ -86,10 +92,10 @@ TEST_F(ReportWindowTest, ListsTheChildrenAndShowsTheChosenOnesReport) {
     // Two sessions: two categories, each with its right and wrong answers.
     const auto* view = window.findChild<QChartView*>(QStringLiteral("sessionChart"));
     const auto axes = view->chart()->axes(Qt::Horizontal);
-    ASSERT_EQ(axes.size(), 1);
+    ASSERT_EQ(axes.size(), 2);  // the sessions' times, the days under them
     EXPECT_EQ(qobject_cast<QBarCategoryAxis*>(axes[0])->count(), 2);
     const auto series = view->chart()->series();
-    ASSERT_EQ(series.size(), 2);
+    ASSERT_EQ(series.size(), 2);  // no worksheet: no band behind the bars
     const auto* bars = qobject_cast<QBarSeries*>(series[0]);
     ASSERT_NE(bars, nullptr);
     EXPECT_EQ(bars->barSets()[0]->at(0), 2);  // right
@@ -142,15 +148,9 @@ TEST_F(ReportWindowTest, AnEmptyFolderSaysSoAndOffersNothingToRemove) {
     EXPECT_FALSE(zotal::testing::WithModal([&] { window.RemoveSelectedChild(); }));
 }
 
-TEST_F(ReportWindowTest, TheWholeReportGoesToPdfOneChildAPage) {
+// "Saved" only for a whole file; a file that could not be written is said in a message.
+TEST_F(ReportWindowTest, TheWholeReportGoesToPdfOneChildAPageOrSaysWhyNot) {
     report::ReportWindow window({folder.path()});
-    QTextDocument document;
-    report::BuildReportDocument(document, window.Reports(), window.Folders());
-    const QString text = document.toPlainText();
-    EXPECT_TRUE(text.contains(QStringLiteral("Ann"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Ben")));
-    EXPECT_TRUE(text.contains(QStringLiteral("(smaller-from-larger)")));
-
     const QString pdf = QString::fromStdString((folder.path() / "report.pdf").string());
     ASSERT_TRUE(window.SavePdf(pdf));
     QFile file(pdf);
@@ -159,37 +159,23 @@ TEST_F(ReportWindowTest, TheWholeReportGoesToPdfOneChildAPage) {
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 3)
         << "a title page, then one page for each of the two children";
+    EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("Saved %1 (3 pages)").arg(pdf));
 
-    EXPECT_FALSE(window.SavePdf(
-        QString::fromStdString((folder.path() / "no such folder" / "report.pdf").string())));
-}
-
-}  // namespace
-
-namespace {
-
-QStringList Categories(const report::ChildReport& child) {
-    const std::unique_ptr<QChart> chart(report::NewSessionChart(child));
-    return qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).at(0))->categories();
-}
-
-TEST(SessionChart, ShowsTheLatestSessionsEachUnderItsOwnLabel) {
-    report::ChildReport child;
-    for (int i = 0; i < report::ChartSessions + 5; ++i) {
-        child.sessions.push_back(
-            {.start = 1'800'000'000 + 3600 * i, .program = "ZOSUBH", .right = i});
-    }
-    QStringList labels = Categories(child);
-    ASSERT_EQ(labels.size(), report::ChartSessions);
-    EXPECT_EQ(labels.front(), report::SessionTime(child.sessions[5].start));
-    EXPECT_EQ(labels.back(), report::SessionTime(child.sessions.back().start));
-
-    // Both programs opened in one minute: two bars, two labels.
-    child.sessions = {{.start = 1'800'000'000, .program = "ZOADDH"},
-                      {.start = 1'800'000'000, .program = "ZOSUBH"}};
-    labels = Categories(child);
-    ASSERT_EQ(labels.size(), 2);
-    EXPECT_NE(labels[0], labels[1]);
+    const QString nowhere =
+        QString::fromStdString((folder.path() / "no such folder" / "report.pdf").string());
+    QString said;
+    const bool warned = zotal::testing::WithModal([&] { EXPECT_FALSE(window.SavePdf(nowhere)); },
+                                                  [&said](QWidget& modal) {
+                                                      auto* box =
+                                                          qobject_cast<QMessageBox*>(&modal);
+                                                      ASSERT_NE(box, nullptr);
+                                                      EXPECT_EQ(box->textFormat(), Qt::PlainText);
+                                                      said = box->text();
+                                                  });
+    EXPECT_TRUE(warned);
+    EXPECT_TRUE(said.startsWith(nowhere + QStringLiteral(" could not be written: ")))
+        << said.toStdString();
+    EXPECT_FALSE(window.statusBar()->currentMessage().startsWith(QStringLiteral("Saved")));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -230,6 +232,55 @@ TEST(LevelDialog, NameTakesAtMostEightCharacters) {
     EXPECT_EQ(zotal::Text(f.program.settings.Name), "Alexandr");
     EXPECT_EQ(f.ReadFile("zotal.$$$").substr(11, 20),
               std::string("Alexandr") + std::string(12, '\0'));
+}
+
+// The settings keep one ISO-8859-1 byte per character, so the name field takes only such
+// characters, typed or pasted; what it refuses never reaches the file as '?'.
+TEST(LevelDialog, NameTakesOnlyCharactersTheSettingsCanKeep) {
+    enum class Input { Typed, Pasted };
+    const struct {
+        const char* name;
+        Input input;
+        QString entered;
+        QString shown;
+        std::string stored;
+    } cases[] = {
+        {"TypedAccent", Input::Typed, QStringLiteral("Zo\u00eb"), QStringLiteral("Zo\u00eb"),
+         "Zo\xEB"},
+        {"TypedNordic", Input::Typed, QStringLiteral("\u00d8ystein"),
+         QStringLiteral("\u00d8ystein"), "\xD8ystein"},
+        {"TypedOutside", Input::Typed, QStringLiteral("\u00c7a\u011fla"),
+         QStringLiteral("\u00c7ala"), "\xC7\x61la"},
+        {"PastedOutside", Input::Pasted, QStringLiteral("\u00c7a\u011fla"),
+         QStringLiteral("\u00c7ala"), "\xC7\x61la"},
+        {"PastedLetterAndAccent", Input::Pasted, QStringLiteral("Zoe\u0308"),
+         QStringLiteral("Zo\u00eb"), "Zo\xEB"},
+        {"PastedControlsAndEmoji", Input::Pasted, QStringLiteral("Bo\t\n\U0001F600"),
+         QStringLiteral("Bo"), "Bo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui_test::ProgramFixture f(zotal::Subtraction);
+        f.WriteSettingsFile(ui_test::SettingsRecord("NNNNN", 'T', 0, ""));
+        f.StartUp();
+        RunOptions(f, [&](QWidget& dialog) {
+            QLineEdit* edit = NameEdit(dialog);
+            edit->setFocus();
+            if (c.input == Input::Typed) {
+                for (const QChar ch : c.entered) {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, ch);
+                    QApplication::sendEvent(edit, &press);
+                }
+            } else {
+                QGuiApplication::clipboard()->setText(c.entered);
+                QTest::keySequence(edit, QKeySequence::Paste);
+            }
+            EXPECT_EQ(edit->text(), c.shown);
+            QTest::mouseClick(Button(dialog, cmd::Save), Qt::LeftButton);
+        });
+        EXPECT_EQ(zotal::Text(f.program.settings.Name), c.stored);
+        EXPECT_EQ(f.ReadFile("zotal.$$$").substr(211, c.stored.size() + 1), c.stored + '\0');
+    }
 }
 
 // A damaged file: a level outside the table checks no level button, and leaving without a pick
