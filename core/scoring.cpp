@@ -53,6 +53,7 @@ void UpdateScore(Program& program) {
 void RestartCounters(Program& program) {
     DrillState& d = program.drill;
     d.StartTime = program.Clock();
+    d.SetStart = program.WallClock();
     d.RightCount = 0;
     d.WrongCount = 0;
     d.DeductionCount = 0;
