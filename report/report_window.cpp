@@ -25,8 +25,7 @@
 
 namespace report {
 
-ReportWindow::ReportWindow(std::vector<std::filesystem::path> folders, QWidget* parent)
-    : QMainWindow(parent) {
+ReportWindow::ReportWindow(std::vector<Folder> folders, QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Zotal report"));
     resize(1100, 800);
 
@@ -81,12 +80,12 @@ ReportWindow::ReportWindow(std::vector<std::filesystem::path> folders, QWidget* 
 QStringList ReportWindow::Folders() const {
     QStringList names;
     for (const auto& folder : folders_) {
-        names << QString::fromStdString(folder.string());
+        names << QString::fromStdString(folder.path.string());
     }
     return names;
 }
 
-void ReportWindow::SetFolders(std::vector<std::filesystem::path> folders) {
+void ReportWindow::SetFolders(std::vector<Folder> folders) {
     folders_ = std::move(folders);
     Reload();
 }
@@ -163,16 +162,26 @@ void ReportWindow::RemoveSelectedChild() {
     if (question.exec() != QMessageBox::Yes) {
         return;
     }
-    const int removed = RemoveChildFromFolders(folders_, child.child);
+    const history::Removal removal = RemoveChildFromFolders(folders_, child.child);
     Reload();
-    if (removed < 0) {
-        QMessageBox::warning(this, QStringLiteral("Remove records"),
-                             QStringLiteral("Some records of %1 could not be removed: a history "
-                                            "file is read-only, in use or damaged.")
-                                 .arg(name));
+    const QString removed = QStringLiteral("Removed %1 records and %2 copies of %3.")
+                                .arg(removal.Records())
+                                .arg(removal.Unlinked())
+                                .arg(name);
+    if (removal.Problems()) {
+        QStringList lines;
+        for (const std::string& line : ProblemLines(removal)) {
+            lines << QString::fromStdString(line);
+        }
+        QMessageBox warning(QMessageBox::Warning, QStringLiteral("Remove records"),
+                            removed + QStringLiteral(" Not everything could be removed:\n") +
+                                lines.join(QLatin1Char('\n')),
+                            QMessageBox::Ok, this);
+        warning.setTextFormat(Qt::PlainText);
+        warning.exec();
         return;
     }
-    statusBar()->showMessage(QStringLiteral("Removed %1 records of %2.").arg(removed).arg(name));
+    statusBar()->showMessage(removed);
 }
 
 void ReportWindow::OpenFolder(bool add) {
@@ -183,11 +192,11 @@ void ReportWindow::OpenFolder(bool add) {
     if (folder.isEmpty()) {
         return;
     }
-    std::vector<std::filesystem::path> folders =
-        add ? folders_ : std::vector<std::filesystem::path>{};
+    std::vector<Folder> folders = add ? folders_ : std::vector<Folder>{};
     const std::filesystem::path chosen = folder.toStdString();
-    if (std::find(folders.begin(), folders.end(), chosen) == folders.end()) {
-        folders.push_back(chosen);
+    if (std::none_of(folders.begin(), folders.end(),
+                     [&chosen](const Folder& f) { return f.path == chosen; })) {
+        folders.emplace_back(chosen);
     }
     SetFolders(std::move(folders));
 }

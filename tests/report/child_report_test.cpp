@@ -150,7 +150,7 @@ TEST(ReadFolders, ReadsEveryMachineOfEveryFolderInTimeOrder) {
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].sessions.size(), 1u);  // one session, written by two machines' files
 
-    EXPECT_EQ(report::RemoveChildFromFolders({one.path(), two.path()}, "Ann"),
+    EXPECT_EQ(report::RemoveChildFromFolders({one.path(), two.path()}, "Ann").Records(),
               static_cast<int>(ann.size()));
     EXPECT_EQ(report::ReadFolders({one.path(), two.path()}).records.size(), 1u);
 }

@@ -26,7 +26,8 @@ zotal::AnswerRecord Typed(const std::string& child, const std::string& program, 
 // right answers around them.
 std::vector<zotal::AnswerRecord> SmallerFromLargerChild(const std::string& child, int64_t session);
 
-// Writes the records into `folder` as the programs do, one machine's file.
+// Writes the records into `folder` as the programs do, one machine's file; each record without a
+// UUID gets one.
 void WriteHistory(const std::filesystem::path& folder, const std::string& machine,
                   const std::vector<zotal::AnswerRecord>& records);
 
