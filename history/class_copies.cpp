@@ -125,8 +125,14 @@ std::optional<int64_t> RemovalTime(const std::filesystem::path& folder, const st
     if (fd < 0) {
         return std::nullopt;
     }
+    // Pupils may add files to a class folder: only a marker of the folder's owner (the teacher)
+    // or of root removes anything.
+    struct stat marker {};
+    struct stat owner {};
+    const bool trusted = ::fstat(fd, &marker) == 0 && ::stat(folder.c_str(), &owner) == 0 &&
+                         (marker.st_uid == owner.st_uid || marker.st_uid == 0);
     char text[32] = {};
-    const ssize_t got = ::read(fd, text, sizeof text - 1);
+    const ssize_t got = trusted ? ::read(fd, text, sizeof text - 1) : 0;
     ::close(fd);
     int64_t time = 0;
     if (got <= 0 || std::from_chars(text, text + got, time).ec != std::errc()) {

@@ -38,7 +38,8 @@ FileCalls SystemFileCalls();
 FolderResult ReplaceFile(const std::filesystem::path& folder, const std::string& name,
                          const std::string& bytes, mode_t mode, const FileCalls& calls);
 
-// The time a removal marker for `child` in `folder` holds, if there is one.
+// The time a removal marker for `child` in `folder` holds, if there is one made by the folder's
+// owner or by root (a pupil's marker in a class folder removes nothing).
 std::optional<int64_t> RemovalTime(const std::filesystem::path& folder, const std::string& child);
 
 // Leaves (or moves on) the marker: "<time>\n", readable by all, since the programs of every

@@ -398,6 +398,20 @@ TEST_F(ClassFolder, ARemovalMarkerDeletesTheChildsRecordsUpToItsTimeBeforeTheCop
     EXPECT_EQ(CopyOf("Ann").size(), 2u);
 }
 
+// Pupils may add files to the class folder: a marker one of them left there removes nothing.
+TEST_F(ClassFolder, AMarkerNotMadeByTheFoldersOwnerIsIgnored) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "makes a file of another user: run as root (as CI does)";
+    }
+    ASSERT_TRUE(MarkRemoved(classes.path(), "Ann", 9999).done());
+    ASSERT_EQ(::chown((classes.path() / RemovalMarkerFile("Ann")).c_str(), 54321, 54321), 0);
+    ProgramRun run(data.path(), configuration);
+    run.Hand(Record("Ann", 52, 17, "45", 2000));
+    run.End();
+    EXPECT_EQ(CopyOf("Ann").size(), 1u);
+    EXPECT_EQ(RecordsIn(LiveFile(data.path())).size(), 1u);
+}
+
 // Faults of the class folder cost the drill nothing: every record stays in the data folder, each
 // cause is said once, and the copy comes when the fault has passed.
 TEST(ClassFolderFaults, EachFaultIsSaidOnceAndLosesNothingLocally) {
