@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The class folder end to end: a child answers in the real ZOSUBH (a worksheet's answers, two of
+# The class folder end to end (and the history's notice shown at a start): a child answers in the real ZOSUBH (a worksheet's answers, two of
 # them wrong the smaller-from-larger way) and ZOADDH, both configured with ZOTAL_CONFIG naming a
 # class folder. Once both have ended, the class folder holds the child's copy and nothing else:
 # no journal, no temporary file, nothing others may read. zotal-report --summary, with no folder
@@ -40,8 +40,15 @@ magenta_pixels() {
 magenta_shown() { [ "$(magenta_pixels)" -gt 50 ]; }
 magenta_gone() { [ "$(magenta_pixels)" -eq 0 ]; }
 
+# What the history left to be said (it could not use a file) is shown once at the next start.
+echo "The answer history could not be used." >"$data/zotal-history-notice.txt"
+
 # ZOSUBH: the worksheet's answers typed in (c), level 3 filling from the right.
 start_program "$bin/zosubh" "$data"
+notice=$(wait_window '^Answer history$') || fail "zosubh: the history's notice is not shown"
+activate "$notice"
+xdotool key Return
+eventually test ! -e "$data/zotal-history-notice.txt" || fail "the notice is left for another start"
 xdotool mousemove 0 0
 activate "$TITLE"
 xdotool key c
