@@ -7,56 +7,14 @@
 #include <mutex>
 #include <set>
 
+#include "gated_history_work.h"
 #include "history_fixture.h"
 
 namespace history {
 namespace {
 
-// A writer the test holds up: Keep waits until the test opens the gate, as a hung network
-// share would.
-struct Gate {
-    std::mutex mutex;
-    std::condition_variable opened;
-    bool open = false;
-    std::vector<zotal::AnswerRecord> kept;
-    int windowsClosed = 0;
-    int ticks = 0;
-    bool finished = false;
-
-    void Open() {
-        const std::lock_guard lock(mutex);
-        open = true;
-        opened.notify_all();
-    }
-};
-
-class GatedWork final : public HistoryWork {
-  public:
-    explicit GatedWork(std::shared_ptr<Gate> gate) : gate_(std::move(gate)) {}
-    bool Keep(const std::vector<zotal::AnswerRecord>& records, HistoryClock::time_point) override {
-        std::unique_lock lock(gate_->mutex);
-        gate_->opened.wait(lock, [this] { return gate_->open; });
-        gate_->kept.insert(gate_->kept.end(), records.begin(), records.end());
-        return true;
-    }
-    void WindowClosed(HistoryClock::time_point) override {
-        const std::lock_guard lock(gate_->mutex);
-        ++gate_->windowsClosed;
-    }
-    std::optional<HistoryClock::time_point> Tick(HistoryClock::time_point) override {
-        const std::lock_guard lock(gate_->mutex);
-        ++gate_->ticks;
-        return std::nullopt;
-    }
-    void Finish(HistoryClock::time_point) override {
-        const std::lock_guard lock(gate_->mutex);
-        gate_->finished = true;
-        gate_->opened.notify_all();
-    }
-
-  private:
-    std::shared_ptr<Gate> gate_;
-};
+using testing::Gate;
+using testing::GatedWork;
 
 constexpr auto Long = std::chrono::seconds(30);  // never reached when the test passes
 

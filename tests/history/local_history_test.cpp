@@ -11,6 +11,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "history/answer_store.h"
 #include "history/history_files.h"
 #include "history/history_reader.h"
 #include "history_fixture.h"
@@ -298,6 +299,49 @@ TEST(LocalHistory, AFileThatCannotBeTheHistoryIsLeftForANewOneAndTheNextStartSay
     EXPECT_TRUE(next.Said().empty());
     EXPECT_FALSE(std::filesystem::exists(data.path() / NoticeFile));
     EXPECT_EQ(RecordsIn(LiveFile(data.path(), id)).size(), 2u);
+}
+
+// What an older report left beside a pupil's history: a -wal and -shm of the teacher's, 0644,
+// which the pupil's program may open but not write.
+TEST(LocalHistory, StaleJournalFilesOfAnotherUserCostNoAnswerAndAreSaidOnTheScreen) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "makes files of another user: run as root (as CI does)";
+    }
+    constexpr uid_t Pupil = 54321;
+    TempFolder data;
+    GiveId(data.path());
+    {
+        AnswerStore store(LiveFile(data.path()));
+        ASSERT_TRUE(store.Open().done());
+        ASSERT_TRUE(store.Write({Record("Ann", 52, 17, "45", 2000)}).done());
+    }
+    for (const std::string& name : FileNames(data.path())) {
+        ASSERT_EQ(::chown((data.path() / name).c_str(), Pupil, Pupil), 0);
+    }
+    std::ofstream(Beside(LiveFile(data.path()), "-wal"));
+    std::ofstream(Beside(LiveFile(data.path()), "-shm"), std::ios::binary)
+        << std::string(32768, '\0');
+    ::chmod(Beside(LiveFile(data.path()), "-wal").c_str(), 0644);
+    ::chmod(Beside(LiveFile(data.path()), "-shm").c_str(), 0644);
+    ASSERT_EQ(::chown(data.path().c_str(), Pupil, Pupil), 0);
+    ASSERT_EQ(::chmod(data.path().c_str(), 0700), 0);
+
+    const std::string said = testing::RunAs(Pupil, [&data] {
+        ProgramRun run(data.path());
+        run.Hand(Record("Ann", 61, 25, "44", 2010));
+        run.Hand(Record("Ann", 85, 47, "42", 2011));
+        const HistoryEnding ending = run.End();
+        std::string lines = std::to_string(ending.unkept.size()) + " unkept";
+        for (const std::string& line : run.Said()) {
+            lines += "\n" + line;
+        }
+        return lines;
+    });
+    EXPECT_EQ(said.rfind("0 unkept\n", 0), 0u) << said;
+    EXPECT_NE(said.find("cannot be used"), std::string::npos) << said;
+    EXPECT_TRUE(std::filesystem::exists(data.path() / NoticeFile));
+    const History read = ReadHistory(data.path());
+    EXPECT_EQ(read.records.size(), 3u) << (read.skipped.empty() ? "" : read.skipped[0]);
 }
 
 TEST(LocalHistory, AVersionOneHistoryOfThisHostBecomesTheLiveHistory) {
