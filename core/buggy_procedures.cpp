@@ -210,9 +210,9 @@ bool Posed(const ColumnProblem& p) {
     return p.operation == Operation::Addition || p.Top >= p.Bottom;
 }
 
-// The digits as written, changed by `twist`.
+// The digits as written (no more places than they take), changed by `twist`.
 std::optional<int64_t> Worked(const ColumnProblem& problem, const ColumnTwist& twist) {
-    return TypedAnswer(WorkColumns(problem, WrittenPlaces(problem), twist));
+    return TypedAnswer(WorkColumns(problem, 0, twist));
 }
 
 }  // namespace
