@@ -18,7 +18,7 @@ std::optional<Procedure> Named(const OperationDiagnosis& d) {
     }
     const ProcedureEvidence& best = d.candidates[0];
     if (static_cast<int>(best.reproduced.size()) < LeastReproduced ||
-        4 * best.contradicted > d.typed) {
+        10 * best.contradicted > 3 * d.typed) {
         return std::nullopt;
     }
     const int rightExplains = d.typed - d.wrong;

@@ -54,9 +54,9 @@ struct ProcedureEvidence {
 // where the procedure would go wrong counts against it. The right procedure is weighed the same
 // way (it explains the right answers). A procedure is named when
 //   - it reproduces at least 2 wrong answers: one could be chance;
-//   - it contradicts at most a quarter of the answers: a child who follows it types something
-//     else only by a slip, while a procedure seen by chance is contradicted wherever it goes wrong
-//     and the child did not;
+//   - it contradicts at most 3 answers in 10: a child who follows it types something else only
+//     by a slip (one answer in ten is a careless child), while a procedure seen by chance is
+//     contradicted wherever it goes wrong and the child did not;
 //   - it explains at least 2 answers more than every other procedure and than the right one: two
 //     procedures that give the same answers cannot be told apart by them, and a tie names
 //     nothing.
