@@ -11,7 +11,10 @@ namespace zotal {
 namespace {
 
 constexpr int AllRightProblems = 3;
-constexpr int WrongForEach = 7;
+// Each candidate should go wrong on WrongForEach problems before the hard ones it answers right
+// are looked for, then on a few more.
+constexpr int WrongForEach = 5;
+constexpr int MoreWrongForEach = 7;
 constexpr int HardRightForEach = 5;
 constexpr int RandomLevelPool = 400;  // draws; repeats are dropped
 
@@ -177,11 +180,12 @@ int WorkDone(const ColumnProblem& problem) {
 
 constexpr int HardWork = 2;  // a borrow or a carry at least
 
-// The sheet as it is chosen, meeting three needs in this order: each pair of the candidates and the
-// right procedure told apart a few times; each candidate going wrong on most of the sheet, so that
-// a child following it shows it although slips; each candidate answering right a good part of
-// the sheet where that takes much work, so that a procedure the detective does not know, going
-// wrong where a candidate does and on more, contradicts that candidate more often than slips do.
+// The sheet as it is chosen, meeting needs in this order: each pair of the candidates and the right
+// procedure told apart a few times; each candidate going wrong on about half of the sheet, so that
+// a child following it shows it despite slips; each candidate answering right a good part of the
+// sheet where that takes much work, so that a procedure the detective does not know, going wrong
+// where a candidate does and elsewhere too, contradicts that candidate more often than slips do;
+// then each candidate going wrong on a few more.
 class Choice {
   public:
     Choice(std::vector<ColumnProblem> pool, std::span<const Procedure> candidates)
@@ -189,7 +193,7 @@ class Choice {
           members_(candidates.size() + 1),
           taken_(pool_.size(), false),
           pairsNeeded_(members_ * (members_ - 1) / 2, TimesToldApart),
-          wrongNeeded_(members_, WrongForEach),
+          wrongTaken_(members_, 0),
           hardNeeded_(members_, HardRightForEach) {
         for (const ColumnProblem& p : pool_) {
             answers_.push_back(AnswersOf(p, candidates));
@@ -278,8 +282,8 @@ class Choice {
                     score += pairsNeeded_[pair] > 0 ? 1000 : 1;
                 }
             }
-            if (Wrong(x, i) && wrongNeeded_[i] > 0) {
-                score += 300;
+            if (Wrong(x, i) && wrongTaken_[i] < MoreWrongForEach) {
+                score += wrongTaken_[i] < WrongForEach ? 300 : 100;
             }
             if (Hard(x, i) && hardNeeded_[i] > 0) {
                 score += 300;
@@ -296,7 +300,7 @@ class Choice {
             for (std::size_t j = i + 1; j < members_; ++j, ++pair) {
                 pairsNeeded_[pair] -= ToldApart(answers_[x], i, j) ? 1 : 0;
             }
-            wrongNeeded_[i] -= Wrong(x, i) ? 1 : 0;
+            wrongTaken_[i] += Wrong(x, i) ? 1 : 0;
             hardNeeded_[i] -= Hard(x, i) ? 1 : 0;
         }
     }
@@ -308,7 +312,7 @@ class Choice {
     std::vector<bool> taken_;
     std::vector<std::size_t> sheet_;
     std::vector<int> pairsNeeded_;  // (0, 1), (0, 2) ... (1, 2) ...
-    std::vector<int> wrongNeeded_;  // per member; [0], the right procedure, unused
+    std::vector<int> wrongTaken_;   // per member; [0], the right procedure, unused
     std::vector<int> hardNeeded_;
 };
 
