@@ -6,9 +6,13 @@
 #include <set>
 #include <tuple>
 
+#include "problem_file.h"
+
 namespace zotal {
 
 namespace {
+
+static_assert(CheckingSheetSize == WorksheetSize, "the sheet is written as the problem file");
 
 constexpr int AllRightProblems = 3;
 // Each candidate should go wrong on WrongForEach problems before the hard ones it answers right

@@ -5,11 +5,10 @@
 // chooses and judges only: the report writes the sheet as the program's problem file and prints
 // it, the programs take the answers in a worksheet correction, the history keeps them.
 //
-// Most problems are telling ones, on which the candidates and the right procedure give pairwise
-// different answers (each pair at least three times where the level has such problems); a few are
-// answered right by every candidate, so a child who only slips scores well, picked among those
-// with the most borrowing or carrying, where a procedure the detective does not know would still
-// go wrong.
+// Most problems are telling ones, on which the candidates and the right procedure give different
+// answers (each pair at least three times where the level has such problems); a few are answered
+// right by every candidate, so that a child who only slips scores well, picked among those with the
+// most borrowing or carrying, where a procedure the detective does not know would still go wrong.
 
 #include <cstdint>
 #include <functional>
@@ -27,11 +26,11 @@ inline constexpr int CheckingSheetSize = 12;
 inline constexpr int TimesToldApart = 3;  // each pair of the candidates and the right procedure
 
 // The twelve problems in the order they are printed, for `candidates` (those that do not apply to
-// the variant's operation are left out) at `level` (moved into the variant's table): operands in
-// the level's range and none 0, as on a worksheet, Top >= Bottom in subtraction, no problem
-// twice, every answer a candidate gives that a child can type no longer than the entry. `random`
-// answers 0 to 32767, as the programs' random source does; the same answers choose the same
-// sheet.
+// the variant's operation are left out; none: twelve answered right by everyone) at `level` (moved
+// into the variant's table): operands in the level's range and none 0, as on a worksheet, Top >=
+// Bottom in subtraction, no problem twice, and where the level has enough, none on which a
+// candidate gives an answer too long for the entry or none at all. `random` answers 0 to 32767,
+// as the programs' random source does; the same answers choose the same sheet.
 std::vector<ColumnProblem> ChooseCheckingSheet(std::span<const Procedure> candidates,
                                                const Variant& variant, int16_t level,
                                                const std::function<int()>& random);
@@ -53,8 +52,9 @@ std::vector<SheetJudgement> JudgeSheet(const std::vector<AnsweredProblem>& answe
                                        std::span<const Procedure> procedures);
 
 // The answers follow the procedure: on at least three of its telling problems and on most of
-// them, and they contradict it on at most a third of the sheet, about what slips of one answer in
-// ten would do and fewer than a procedure it only resembles would.
+// them, and they contradict it on at most a third of the sheet. Slips of one answer in ten seldom
+// reach that; a procedure the child does not follow, but that goes wrong where the child's does,
+// is contradicted on the hard problems it answers right.
 bool SheetFollows(const SheetJudgement& judgement);
 
 }  // namespace zotal

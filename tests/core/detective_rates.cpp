@@ -57,9 +57,14 @@ const char* SlipText(int perMille) {
     return perMille == 50 ? "5 %" : "10 %";
 }
 
+struct Totals {
+    CheckingRates atFive;
+    CheckingRates atTen;
+};
+
 // One table per kind of child: a row per program, level and procedure (per program and level for
-// slip-only children), both slip rates side by side, and the totals of each rate.
-void CheckingTable(ChildKind kind, int children) {
+// slip-only children), both slip rates side by side.
+Totals CheckingTable(ChildKind kind, int children) {
     const bool known = kind == ChildKind::Known;
     if (known) {
         std::printf(
@@ -103,21 +108,16 @@ void CheckingTable(ChildKind kind, int children) {
         std::printf("\n");
     }
     std::printf("\n");
-    const char* who = known                        ? "known procedure"
-                      : kind == ChildKind::HeldOut ? "held-out procedure"
-                                                   : "slips only";
-    for (int i = 0; i < 2; ++i) {
-        const CheckingRates& t = totals[i];
-        std::printf(
-            "TOTAL | %s | %s | children %d | showing %d | named right before %s | sheets %d |"
-            " confirmed right after %s | false names %s | false confirmations %s\n",
-            who, SlipText(i == 0 ? 50 : 100), t.children, t.showing,
-            Percent(t.namedRight, t.showing).c_str(), t.sheets,
-            Percent(t.confirmedRight, t.showing).c_str(),
-            CountAndPercent(t.falseNames, t.children).c_str(),
-            CountAndPercent(t.falseConfirmations, t.children).c_str());
-    }
-    std::printf("\n");
+    return {totals[0], totals[1]};
+}
+
+// Held-out children have no right name to be given.
+void SummaryRow(const char* who, const char* slips, const CheckingRates& t, bool known) {
+    std::printf("| %s | %s | %d | %d | %s | %d | %s | %s | %s |\n", who, slips, t.children,
+                t.showing, known ? Percent(t.namedRight, t.showing).c_str() : "-", t.sheets,
+                known ? Percent(t.confirmedRight, t.showing).c_str() : "-",
+                CountAndPercent(t.falseNames, t.children).c_str(),
+                CountAndPercent(t.falseConfirmations, t.children).c_str());
 }
 
 void Add(SimulationRates& total, const SimulationRates& r) {
@@ -180,9 +180,20 @@ void SlipOnlyNamingTable(int children) {
 
 int main(int argc, char** argv) {
     const int children = argc > 1 ? std::atoi(argv[1]) : 1000;
-    for (const ChildKind kind : {ChildKind::Known, ChildKind::HeldOut, ChildKind::SlipOnly}) {
-        CheckingTable(kind, children);
-    }
+    const Totals known = CheckingTable(ChildKind::Known, children);
+    const Totals heldOut = CheckingTable(ChildKind::HeldOut, children);
+    const Totals slipsOnly = CheckingTable(ChildKind::SlipOnly, children);
+    std::printf(
+        "| children following | slips | children | showing | named right before | sheets |"
+        " confirmed right after | false names | false confirmations |\n"
+        "|---|---|---|---|---|---|---|---|---|\n");
+    SummaryRow("a known procedure", "5 %", known.atFive, true);
+    SummaryRow("a known procedure", "10 %", known.atTen, true);
+    SummaryRow("a held-out procedure", "5 %", heldOut.atFive, false);
+    SummaryRow("a held-out procedure", "10 %", heldOut.atTen, false);
+    SummaryRow("nothing, slips only", "5 %", slipsOnly.atFive, false);
+    SummaryRow("nothing, slips only", "10 %", slipsOnly.atTen, false);
+    std::printf("\n");
     NamingTable(children);
     SlipOnlyNamingTable(children);
     return 0;
