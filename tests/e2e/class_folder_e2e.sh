@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The class folder end to end (and the history's notice shown at a start): a child answers in the real ZOSUBH (a worksheet's answers, two of
-# them wrong the smaller-from-larger way) and ZOADDH, both configured with ZOTAL_CONFIG naming a
+# The class folder end to end (and the history's notice shown at a start): a child answers in
+# the real ZOSUBH (a worksheet's answers, two of them wrong the smaller-from-larger way) and ZOADDH, both configured with ZOTAL_CONFIG naming a
 # class folder. Once both have ended, the class folder holds the child's copy and nothing else:
 # no journal, no temporary file, nothing others may read. zotal-report --summary, with no folder
 # named and an empty home, names the child and her procedure from the class folder alone; then
@@ -26,7 +26,9 @@ export ZOTAL_CONFIG="$scratch/zotal.conf"
 # ZOSUBH's record (offset 200): level 3, the child's name; ZOADDH's (offset 0): level 0, the same.
 printf 'NNNNNT 3 10Zoe' | dd of="$data/zotal.\$\$\$" bs=1 seek=200 conv=notrunc status=none
 printf 'NNNNNT 0 10Zoe' | dd of="$data/zotal.\$\$\$" bs=1 seek=0 conv=notrunc status=none
-for p in '52 17' '85 47' '61 25' '92 56' '73 28' '64 39' '81 46' '50 24' '43 18' '72 35' '91 54' '60 33'; do
+# Two borrows answered the smaller-from-larger way, then two without a borrow, where that way is
+# right too (a right answer where it goes wrong would count against it).
+for p in '85 47' '61 25' '73 21' '64 32' '73 28' '64 39' '81 46' '50 24' '43 18' '72 35' '91 54' '60 33'; do
   set -- $p
   printf '%4d%4d  %4d ' "$1" "$2" $(($1 - $2))
 done >"$data/subprob.\$\$\$"
@@ -55,14 +57,14 @@ xdotool key c
 work=$(wait_window '<- Tutorial ->') || fail "zosubh: no work window on c"
 activate "$work"
 sleep 0.2
-for a in 45 42; do
+for a in 42 44; do
   xdotool type --delay 60 "$(rev <<<"$a")"
   xdotool key Return
   LOOKS=150 eventually magenta_shown || fail "no right answer shown after $a"
   xdotool key Return
   LOOKS=100 eventually magenta_gone || fail "the next problem did not come after $a"
 done
-for a in 36 36; do
+for a in 52 32; do
   xdotool type --delay 60 "$(rev <<<"$a")"
   xdotool key Return
   sleep 0.5
