@@ -118,7 +118,8 @@ void Fill(zotal::testing::PrivatePostgres& server, int count, int fromClass, int
         "SELECT gen_random_uuid(), 1700000000 + n, 1700000000 + n / 20 * 20, "
         "1700000000 + n / 20 * 20, CASE WHEN n % 3 = 0 THEN 'ZOADDH' ELSE 'ZOSUBH' END, "
         "'child-' || (n / " +
-        std::to_string(classes) + " % 25), n % 8, 'T', 52 + n % 40, 17 + n % 9, 0, 35, "
+        std::to_string(classes) +
+        " % 25), n % 8, 'T', 52 + n % 40, 17 + n % 9, 0, 35, "
         "CASE WHEN n % 5 = 0 THEN '45' ELSE (35 + n % 40 - n % 9)::text END, '', "
         "CASE WHEN n % 5 = 0 THEN 'wrong' ELSE 'right' END, n % 8, 12, 'drill', 'pc', "
         "'class-' || lpad((" +
