@@ -1,5 +1,6 @@
 # A PostgreSQL server of the test's own, for end-to-end tests (sourced): Debian's initdb and
-# pg_ctl in folder $1, a Unix socket there and no network, run as the postgres system user when
+# pg_ctl in a temporary folder of its own (short, for the socket's path, and open to the server's
+# user), a Unix socket there and no network, run as the postgres system user when
 # the test runs as root (initdb refuses root). Its superuser postgres comes in by the socket
 # without a password, every other login with one (scram-sha-256). pg_start makes it and the
 # database zotal; pg_sql runs SQL as the superuser; pg_stop_server / pg_start_server stop and
@@ -21,7 +22,7 @@ pg_as_server_user() {
 }
 
 pg_start() {
-  PG_FOLDER=$1
+  PG_FOLDER=$(mktemp -d /tmp/zotal-pg-XXXXXX)
   PG_BIN=$(pg_bin)
   [ -n "$PG_BIN" ] || fail "no PostgreSQL server binaries (Debian's postgresql package)"
   mkdir -p "$PG_FOLDER"
@@ -51,6 +52,7 @@ pg_stop_server() {
 pg_remove() {
   [ -n "${PG_FOLDER:-}" ] || return 0
   pg_stop_server 2>/dev/null || true
+  rm -rf "$PG_FOLDER"
 }
 
 # pg_sql DATABASE SQL: as the superuser; the rows unaligned, without headers.

@@ -18,7 +18,7 @@ trap 'pg_remove; x_session_stop; rm -rf "$scratch"' EXIT
 data="$scratch/data"
 bash "$root/scripts/prepare-data" "$data"
 
-pg_start "$scratch/pg"
+pg_start
 setup=$(env -u DISPLAY "$bin/zotal-report" --setup-server "host=$PG_FOLDER dbname=zotal user=postgres") ||
   fail "zotal-report --setup-server"
 echo "$setup"
