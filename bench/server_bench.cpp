@@ -136,6 +136,7 @@ void Summary(const char* report, zotal::testing::PrivatePostgres& server,
              const std::filesystem::path& root) {
     const std::filesystem::path conf = root / "teacher.conf";
     std::ofstream(conf) << "server = " << server.Conninfo("teacher") << "\n";
+    std::fflush(stdout);  // else the child writes it again
     const auto start = Clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
