@@ -42,7 +42,9 @@ struct HelpCounts {
 };
 
 struct ChildReport {
-    std::string child;                     // as the options name it; may be empty
+    std::string child;  // as the options name it; may be empty
+    // The class, where the report tells children apart by it (the school server's); else empty.
+    std::string className;
     std::vector<SessionSummary> sessions;  // oldest first
     std::vector<LevelUse> levels;          // by program, level, mode
     HelpCounts helps;

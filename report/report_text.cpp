@@ -131,6 +131,9 @@ std::string SummaryText(const std::vector<ChildReport>& reports) {
     for (const ChildReport& child : reports) {
         // A name cannot forge a line; the empty name leaves the line at "child:".
         text += child.child.empty() ? "child:\n" : "child: " + EscapedName(child.child) + "\n";
+        if (!child.className.empty()) {
+            text += "class: " + EscapedName(child.className) + "\n";
+        }
         for (const zotal::Operation operation :
              {zotal::Operation::Subtraction, zotal::Operation::Addition}) {
             const zotal::OperationDiagnosis& d = zotal::DiagnosisFor(child.diagnosis, operation);

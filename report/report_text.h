@@ -28,8 +28,8 @@ std::string LevelText(const std::string& program, int level);
 std::string ModeText(char mode);
 
 // Per child "child: NAME" (NAME escaped as EscapedName writes it; "child:" alone for a child
-// without a name), then one line "procedure: <id> (<n> of <m> wrong answers)" per named
-// procedure (subtraction first).
+// without a name), "class: CLASS" where the report knows the class, then one line "procedure: <id>
+// (<n> of <m> wrong answers)" per named procedure (subtraction first).
 std::string SummaryText(const std::vector<ChildReport>& reports);
 
 }  // namespace report

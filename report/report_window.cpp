@@ -69,7 +69,14 @@ class Progress {
 
 }  // namespace
 
-ReportWindow::ReportWindow(std::vector<Folder> folders, QWidget* parent) : QMainWindow(parent) {
+ReportWindow::ReportWindow(std::vector<Folder> folders, QWidget* parent)
+    : ReportWindow(ReportSource{std::move(folders), {}, {}}, parent) {}
+
+ReportWindow::ReportWindow(ReportSource source, QWidget* parent)
+    : QMainWindow(parent),
+      server_(std::move(source.server)),
+      className_(std::move(source.className)) {
+    std::vector<Folder> folders = std::move(source.folders);
     setWindowTitle(QStringLiteral("Zotal report"));
     resize(1100, 800);
 
@@ -138,16 +145,25 @@ void ReportWindow::SetFolders(std::vector<Folder> folders) {
 void ReportWindow::Reload() {
     const QListWidgetItem* selected = children_->currentItem();
     const QVariant current = selected != nullptr ? selected->data(ChildRole) : QVariant();
-    const history::History read = ReadFolders(folders_);
-    reports_ = BuildReports(read.records);
+    LoadedReports read = LoadReports({folders_, server_, className_});
+    reports_ = std::move(read.reports);
 
-    folderLabel_->setText(
+    QString where =
         (folders_.size() == 1 ? QStringLiteral("Folder: %1") : QStringLiteral("Folders: %1"))
-            .arg(Folders().join(QStringLiteral(", "))));
+            .arg(Folders().join(QStringLiteral(", ")));
+    if (!server_.empty()) {
+        where = QStringLiteral("School server: %1")
+                    .arg(QString::fromStdString(history::ServerName(server_))) +
+                (folders_.empty() ? QString() : QStringLiteral("; ") + where);
+    }
+    if (!className_.empty()) {
+        where += QStringLiteral("; class %1").arg(QString::fromStdString(className_));
+    }
+    folderLabel_->setText(where);
     if (read.skipped.empty()) {
         statusBar()->showMessage(
             QStringLiteral("%1 records of %2 %3")
-                .arg(read.records.size())
+                .arg(read.records)
                 .arg(reports_.size())
                 .arg(reports_.size() == 1 ? QStringLiteral("child") : QStringLiteral("children")));
     } else {
@@ -212,8 +228,16 @@ void ReportWindow::RemoveSelectedChild() {
     if (question.exec() != QMessageBox::Yes) {
         return;
     }
+    std::string serverProblem;
+    const int onServer =
+        server_.empty() ? 0 : RemoveOnServer(server_, child.className, child.child, serverProblem);
     const history::Removal removal = RemoveChildFromFolders(folders_, child.child);
     Reload();
+    if (onServer < 0) {
+        Warn(this, QStringLiteral("Remove records"),
+             QStringLiteral("Nothing was removed from the school server: %1")
+                 .arg(QString::fromStdString(serverProblem)));
+    }
     const QString removed = QStringLiteral("Removed %1 and %2 of %3.")
                                 .arg(Counted(removal.Records(), "record", "records"),
                                      Counted(removal.Unlinked(), "copy", "copies"), name);

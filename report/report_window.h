@@ -1,6 +1,7 @@
 #pragma once
 
-// The teacher's window: the children found in the open folders on the left; on the right the
+// The teacher's window: the children found in the open folders (and on the school server, when
+// there is one) on the left; on the right the
 // chosen child's sessions as a chart, then "What goes wrong", the sessions, levels and modes,
 // and the helps. Folders are opened, added and reloaded from the tool bar; the report prints or
 // goes to PDF; a child's records can be removed after a confirmation.
@@ -12,6 +13,7 @@
 
 #include "child_report.h"
 #include "data_folders.h"
+#include "server_source.h"
 
 class QLabel;
 class QListWidget;
@@ -27,6 +29,7 @@ class ReportWindow final : public QMainWindow {
 
   public:
     explicit ReportWindow(std::vector<Folder> folders, QWidget* parent = nullptr);
+    explicit ReportWindow(ReportSource source, QWidget* parent = nullptr);
 
     void SetFolders(std::vector<Folder> folders);
     void Reload();
@@ -47,6 +50,8 @@ class ReportWindow final : public QMainWindow {
     void AskPdf();
 
     std::vector<Folder> folders_;
+    std::string server_;  // empty: none
+    std::string className_;
     std::vector<ChildReport> reports_;
     QListWidget* children_ = nullptr;
     SessionChartView* chart_ = nullptr;
