@@ -73,6 +73,10 @@ ChildReport ReportOf(const std::string& child, const std::vector<const zotal::An
 
         if (const auto answered = AnsweredProblemOf(*r)) {
             answers.push_back(*answered);
+            report.answers.push_back(ChildAnswerOf(*r, *answered));
+        }
+        if (!r->className.empty()) {
+            report.className = r->className;
         }
     }
     for (auto& [key, s] : sessions) {
@@ -83,6 +87,30 @@ ChildReport ReportOf(const std::string& child, const std::vector<const zotal::An
         report.levels.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key), count});
     }
     report.diagnosis = zotal::Summarize(answers);
+
+    for (const zotal::Variant* variant : zotal::Variants) {
+        const std::string program(variant->ProgramName);
+        ProgramState state;
+        state.program = program;
+        state.operation = variant->operation;
+        bool used = false;
+        for (const zotal::AnswerRecord* r : own) {
+            if (r->program == program) {
+                used = true;
+                state.lastLevel = r->level;
+                state.right += IsRight(r->outcome) ? 1 : 0;
+                state.wrong += IsWrong(r->outcome) ? 1 : 0;
+            }
+        }
+        if (!used) {
+            continue;
+        }
+        state.sessions = static_cast<int>(
+            std::count_if(report.sessions.begin(), report.sessions.end(),
+                          [&program](const SessionSummary& s) { return s.program == program; }));
+        state.diagnosis = zotal::DiagnoseChild(report.answers, variant->operation);
+        report.programs.push_back(std::move(state));
+    }
     return report;
 }
 
@@ -113,6 +141,35 @@ std::optional<zotal::AnsweredProblem> AnsweredProblemOf(const zotal::AnswerRecor
     problem.Answer = *answer;
     problem.source = typed ? zotal::AnswerSource::Typed : zotal::AnswerSource::StandardChoice;
     return problem;
+}
+
+const ProgramState* StateFor(const ChildReport& child, const std::string& program) {
+    for (const ProgramState& state : child.programs) {
+        if (state.program == program) {
+            return &state;
+        }
+    }
+    return nullptr;
+}
+
+zotal::ChildAnswer ChildAnswerOf(const zotal::AnswerRecord& record,
+                                 const zotal::AnsweredProblem& answered) {
+    zotal::ChildAnswer answer;
+    answer.answer = answered;
+    switch (record.source) {
+        case zotal::ProblemSource::Drill:
+            answer.origin = zotal::AnswerOrigin::Drill;
+            break;
+        case zotal::ProblemSource::WorksheetCorrection:
+            answer.origin = zotal::AnswerOrigin::WorksheetCorrection;
+            break;
+        case zotal::ProblemSource::CheckingWorksheet:
+            answer.origin = record.sheetId.empty() ? zotal::AnswerOrigin::WorksheetCorrection
+                                                   : zotal::AnswerOrigin::CheckingSheet;
+            answer.sheetId = record.sheetId;
+            break;
+    }
+    return answer;
 }
 
 std::vector<ChildReport> BuildReports(const std::vector<zotal::AnswerRecord>& records) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/answer_record.h"
+#include "core/child_diagnosis.h"
 #include "core/detective.h"
 
 namespace report {
@@ -41,6 +42,18 @@ struct HelpCounts {
     int table = 0;
 };
 
+// Where the child stands with one program: the detective's state of the answers in the order
+// they came (core/child_diagnosis.h), and what the class page shows beside it.
+struct ProgramState {
+    std::string program;  // "ZOSUBH", "ZOADDH"
+    zotal::Operation operation = zotal::Operation::Subtraction;
+    int lastLevel = 0;  // the level of the latest record
+    int sessions = 0;
+    int right = 0;  // typed right and Standard Test right
+    int wrong = 0;
+    zotal::ChildDiagnosis diagnosis;
+};
+
 struct ChildReport {
     std::string child;                     // as the options name it; may be empty
     std::vector<SessionSummary> sessions;  // oldest first
@@ -48,7 +61,19 @@ struct ChildReport {
     HelpCounts helps;
     int problems = 0;  // records of any outcome
     zotal::DiagnosisSummary diagnosis;
+    std::string className;  // of the latest record that names one; empty without
+    // The answers the detective hears, in the order they came, with where each was typed.
+    std::vector<zotal::ChildAnswer> answers;
+    std::vector<ProgramState> programs;  // each program the child has records of, ZOSUBH first
 };
+
+// The child's state with `program`, or null when the child has no record of it.
+const ProgramState* StateFor(const ChildReport& child, const std::string& program);
+
+// Where an answer of this record was typed, for the detective; a checking worksheet without
+// its id counts as an ordinary worksheet.
+zotal::ChildAnswer ChildAnswerOf(const zotal::AnswerRecord& record,
+                                 const zotal::AnsweredProblem& answered);
 
 // What the detective hears of a record: typed Right/Wrong answers and Standard Test choices to
 // a problem of a known program. Answer shown and New carry no answer of the child's.
