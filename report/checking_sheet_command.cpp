@@ -159,6 +159,9 @@ CommandResult MakeCheckingSheet(const std::vector<ChildReport>& children,
              : "; there was no problem file before."));
     result.said.push_back("Marked as a checking worksheet by " + PathText(sideFile) + ".");
 
+    if (request.beforeDrawing) {
+        request.beforeDrawing();
+    }
     SheetPage page{request.child, QDate::currentDate(), sheet};
     QString pdf = request.pdf;
     if (pdf.isEmpty()) {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ struct CheckingSheetRequest {
     // Where the PDF goes; empty: the default printer, or without one "zosubh-checking-sheet.pdf"
     // in `to`.
     QString pdf;
+    // Called once nothing stands in the way, before the page is drawn: a command-line run makes
+    // its application there, so that a run that ends early says only its one line.
+    std::function<void()> beforeDrawing;
 };
 
 struct CommandResult {

@@ -246,19 +246,26 @@ int main(int argc, char** argv) {
         return Summary(folders, json);
     }
     if (sheet || note) {
-        const auto app = DrawingApplication(argc, argv);
+        std::unique_ptr<QGuiApplication> app;
+        const auto beforeDrawing = [&] { app = DrawingApplication(argc, argv); };
         bool allRead = true;
         const std::vector<report::ChildReport> reports = ChildReports(folders, allRead);
+        report::CheckingSheetRequest request;
+        request.child = sheetChild;
+        request.variant = variant;
+        request.to = to;
+        if (level) {
+            request.level = static_cast<int>(*level);
+        }
+        if (seed) {
+            request.seed = static_cast<uint32_t>(*seed);
+        }
+        request.pdf = QString::fromStdString(pdf);
+        request.beforeDrawing = beforeDrawing;
         const report::CommandResult result =
-            sheet
-                ? report::MakeCheckingSheet(
-                      reports,
-                      {sheetChild, variant, std::filesystem::path(to),
-                       level ? std::optional<int>(static_cast<int>(*level)) : std::nullopt,
-                       seed ? std::optional<uint32_t>(static_cast<uint32_t>(*seed)) : std::nullopt,
-                       QString::fromStdString(pdf)})
-                : report::WriteParentsNote(reports, noteChild, *variant,
-                                           QString::fromStdString(to));
+            sheet ? report::MakeCheckingSheet(reports, request)
+                  : report::WriteParentsNote(reports, noteChild, *variant,
+                                             QString::fromStdString(to), beforeDrawing);
         const int status = Finish(result);
         return status == 0 && !allRead ? 2 : status;
     }

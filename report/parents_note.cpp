@@ -127,13 +127,17 @@ PdfOutcome SaveParentsNote(const QString& file, const ChildReport& child,
 }
 
 CommandResult WriteParentsNote(const std::vector<ChildReport>& children, const std::string& child,
-                               const zotal::Variant& variant, const QString& file) {
+                               const zotal::Variant& variant, const QString& file,
+                               const std::function<void()>& beforeDrawing) {
     const std::string program(variant.ProgramName);
     const auto found = std::find_if(children.begin(), children.end(),
                                     [&](const ChildReport& c) { return c.child == child; });
     const ProgramState* state = found != children.end() ? StateFor(*found, program) : nullptr;
     if (state == nullptr) {
         return {1, {}, "no answers of " + child + " in " + program};
+    }
+    if (beforeDrawing) {
+        beforeDrawing();
     }
     const PdfOutcome saved = SaveParentsNote(file, *found, *state);
     if (saved.result != PdfResult::Saved) {

@@ -25,7 +25,9 @@ PdfOutcome SaveParentsNote(const QString& file, const ChildReport& child,
 
 // `zotal-report --parents-note NAME --program P --to FILE.pdf`: 1 when the child has no answers
 // in the program, 2 when the file cannot be written.
+// `beforeDrawing` as for a checking sheet.
 CommandResult WriteParentsNote(const std::vector<ChildReport>& children, const std::string& child,
-                               const zotal::Variant& variant, const QString& file);
+                               const zotal::Variant& variant, const QString& file,
+                               const std::function<void()>& beforeDrawing = {});
 
 }  // namespace report
