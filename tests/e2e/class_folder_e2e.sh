@@ -95,7 +95,10 @@ summary=$(env -u DISPLAY -u ZOTAL_DATA HOME="$scratch/empty-home" "$bin/zotal-re
   fail "zotal-report --summary from the class folder"
 echo "$summary"
 expected=$'child: Zoe\nprocedure: smaller-from-larger (2 of 2 wrong answers)'
-[ "$summary" = "$expected" ] || fail "summary is '$summary', expected '$expected'"
+[ "$(grep -v '^state: ' <<<"$summary")" = "$expected" ] ||
+  fail "summary is '$summary', expected '$expected'"
+grep -q '^state: ZOSUBH suspected smaller-from-larger ' <<<"$summary" ||
+  fail "no state line for the suspected procedure"
 programs=$(grep -aoE 'ZO(SUB|ADD)H' "$copies" | sort -u | tr '\n' ' ')
 [ "$programs" = "ZOADDH ZOSUBH " ] || fail "the copy does not hold both programs' answers: $programs"
 
