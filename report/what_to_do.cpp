@@ -1,5 +1,7 @@
 #include "what_to_do.h"
 
+#include <cctype>
+
 #include "core/procedure_notes.h"
 #include "report_text.h"
 
@@ -11,8 +13,16 @@ std::string Id(zotal::Procedure procedure) {
     return std::string(zotal::ProcedureId(procedure));
 }
 
+// "Takes the smaller ... borrowing." as a clause: "takes the smaller ... borrowing".
 std::string Description(zotal::Procedure procedure) {
-    return std::string(zotal::ProcedureDescription(procedure));
+    std::string text(zotal::ProcedureDescription(procedure));
+    if (!text.empty() && text.back() == '.') {
+        text.pop_back();
+    }
+    if (!text.empty()) {
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    }
+    return text;
 }
 
 QString Escaped(const std::string& text) {
