@@ -93,8 +93,8 @@ bool IsCheckingSheetId(std::string_view id) {
 
 std::string NewCheckingSheetId(int64_t now, uint32_t random) {
     char id[40];
-    std::snprintf(id, sizeof id, "c%llx-%04x", static_cast<unsigned long long>(now),
-                  static_cast<unsigned>(random & 0xffffU));
+    std::snprintf(id, sizeof id, "c%llx-%08x", static_cast<unsigned long long>(now),
+                  static_cast<unsigned>(random));
     return id;
 }
 

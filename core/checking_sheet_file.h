@@ -8,7 +8,7 @@
 // Text, one field a line, CR LF as the programs' text files:
 //
 //   zotal-checking-sheet 1
-//   id c65f0a3b1-9c2e
+//   id c65f0a3b1-00009c2e
 //   program ZOSUBH
 //   level 3
 //   problem 503 78 0        twelve lines, in print order: top, bottom, third (0: no third row)

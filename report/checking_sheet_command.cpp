@@ -114,7 +114,8 @@ CommandResult MakeCheckingSheet(const std::vector<ChildReport>& children,
     const std::function<int()> random = RandomSource(request.seed);
     sheet.problems = zotal::ChooseCheckingSheet(candidates, variant, sheet.level, random);
     const int64_t now = QDateTime::currentSecsSinceEpoch();
-    sheet.id = zotal::NewCheckingSheetId(now, static_cast<uint32_t>(random()));
+    // Never from the seeded source: two sheets made with one seed in one second are two sheets.
+    sheet.id = zotal::NewCheckingSheetId(now, std::random_device{}());
 
     CommandResult result;
     std::string checking;

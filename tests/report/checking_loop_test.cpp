@@ -223,6 +223,7 @@ TEST(CheckingSheetCommand, WritesTheProblemFileKeepingThePreviousAndTheSideFile)
         EXPECT_EQ(second->problems[i].Bottom, sheet->problems[i].Bottom);
     }
     EXPECT_EQ(Read(folder.path() / "subprob.$$$.previous"), problemFile);
+    EXPECT_NE(second->id, sheet->id);
 
     if (!report::testing::HavePdfText()) {
         GTEST_SKIP() << "no pdftotext";
