@@ -332,6 +332,13 @@ TEST(ClassPage, ConfirmedFirstThenSuspectedThenTheRestByRightShareLowFirst) {
     EXPECT_TRUE(shown.contains(QStringLiteral("Confirmed")));
     const auto* details = window.findChild<QTextBrowser*>(QStringLiteral("details"));
     EXPECT_TRUE(details->toPlainText().contains(QStringLiteral("Where the child stands")));
+    // The window's note for parents is the selected child's.
+    const fs::path note = folder.path() / "note.pdf";
+    EXPECT_TRUE(window.SaveParentsNote(QString::fromStdString(note.string()), "ZOSUBH"));
+    EXPECT_TRUE(fs::exists(note));
+    EXPECT_FALSE(window.SaveParentsNote(
+        QString::fromStdString((folder.path() / "other.pdf").string()), "ZOADDH"))
+        << "no answers in ZOADDH";
 
     if (!report::testing::HavePdfText()) {
         GTEST_SKIP() << "no pdftotext";
