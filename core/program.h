@@ -26,6 +26,9 @@ struct Program {
     DrillState drill;
     LevelLayout layout = StartLayout;
     std::filesystem::path dataFolder = ".";
+    // The checking worksheet's id while a correction takes the answers of one (the problem file
+    // held the sheet its side file names when the correction began); empty otherwise.
+    std::string checkingSheetId;
 
     std::string TitleText;
     std::array<std::string, 51> PublisherLines;  // [1..5] used

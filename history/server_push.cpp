@@ -61,7 +61,7 @@ std::vector<std::string> PushParameters(const std::vector<zotal::AnswerRecord>& 
         p.push_back(zotal::OutcomeName(r.outcome));
         p.push_back(std::to_string(r.helpsUsed));
         p.push_back(std::to_string(r.seconds));
-        p.push_back(zotal::SourceName(r.source));
+        p.push_back(zotal::StoredSource(r));
         p.push_back(r.machine);
         p.push_back(r.className);
     }

@@ -11,8 +11,10 @@
 #include <memory>
 
 #include "child_name.h"
+#include "class_page.h"
 #include "report_text.h"
 #include "session_chart.h"
+#include "what_to_do.h"
 
 namespace report {
 
@@ -210,7 +212,10 @@ QString NameHeading(const ChildReport& child) {
 }
 
 QString ChildBody(const ChildReport& child) {
-    return QStringLiteral("<h2>What goes wrong</h2>") + WhatGoesWrongHtml(child) +
+    const QString standing = StandingHtml(child);
+    return (standing.isEmpty() ? QString()
+                               : QStringLiteral("<h2>Where the child stands</h2>") + standing) +
+           QStringLiteral("<h2>What goes wrong</h2>") + WhatGoesWrongHtml(child) +
            QStringLiteral("<h2>Sessions</h2>") + SessionsTable(child) +
            QStringLiteral("<p><small>%1</small></p>").arg(QString::fromUtf8(ScoreNote)) +
            QStringLiteral("<h2>Levels and modes</h2>") + LevelsTable(child) +
@@ -254,6 +259,15 @@ PrintOutcome PrintReport(QPagedPaintDevice& device, const std::vector<ChildRepor
         pages.Prepare(title);
         title.setHtml(TitleHtml(children, folders));
         if (!pages.Draw(title)) {
+            pages.End();
+            return outcome(PrintResult::Failed);
+        }
+    }
+    if (!children.empty()) {
+        QTextDocument glance;
+        pages.Prepare(glance);
+        glance.setHtml(ClassPageHtml(children));
+        if (!pages.Draw(glance)) {
             pages.End();
             return outcome(PrintResult::Failed);
         }

@@ -25,6 +25,13 @@ QString SystemError() {
 
 PdfOutcome SaveReportPdf(const QString& file, const std::vector<ChildReport>& children,
                          const QStringList& folders, const PrintProgress& progress) {
+    return SavePdf(file, QStringLiteral("Zotal report"), [&](QPagedPaintDevice& device) {
+        return PrintReport(device, children, folders, progress);
+    });
+}
+
+PdfOutcome SavePdf(const QString& file, const QString& title,
+                   const std::function<PrintOutcome(QPagedPaintDevice&)>& draw) {
     const QFileInfo target(file);
     if (target.isSymLink()) {
         return Failed(QStringLiteral("it is a link to another file, which is left alone"));
@@ -42,9 +49,9 @@ PdfOutcome SaveReportPdf(const QString& file, const std::vector<ChildReport>& ch
         QPdfWriter writer(&temporary);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        writer.setTitle(QStringLiteral("Zotal report"));
+        writer.setTitle(title);
         writer.setCreator(QStringLiteral("zotal-report"));
-        printed = PrintReport(writer, children, folders, progress);
+        printed = draw(writer);
     }
     if (printed.result == PrintResult::Cancelled) {
         return {PdfResult::Cancelled, printed.pages, {}};

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 #include <QProgressDialog>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolBar>
@@ -17,7 +19,9 @@
 #include <algorithm>
 
 #include "child_name.h"
+#include "class_page.h"
 #include "data_folders.h"
+#include "parents_note.h"
 #include "report_document.h"
 #include "report_pdf.h"
 #include "session_chart_view.h"
@@ -99,10 +103,15 @@ ReportWindow::ReportWindow(ReportSource source, QWidget* parent)
     pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(pdf, &QAction::triggered, this, &ReportWindow::AskPdf);
     tools->addSeparator();
+    parentsNote_ = tools->addAction(QStringLiteral("Note for &parents..."));
+    connect(parentsNote_, &QAction::triggered, this, &ReportWindow::AskParentsNote);
+    tools->addSeparator();
     remove_ = tools->addAction(QStringLiteral("&Remove child's records..."));
     connect(remove_, &QAction::triggered, this, &ReportWindow::RemoveSelectedChild);
 
-    auto* split = new QSplitter(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("tabs"));
+    auto* split = new QSplitter(tabs_);
     children_ = new QListWidget(split);
     children_->setObjectName(QStringLiteral("children"));
     auto* page = new QWidget(split);
@@ -123,7 +132,12 @@ ReportWindow::ReportWindow(ReportSource source, QWidget* parent)
     split->addWidget(page);
     split->setStretchFactor(1, 1);
     split->setSizes({200, 900});
-    setCentralWidget(split);
+    classPage_ = new QTextBrowser(tabs_);
+    classPage_->setObjectName(QStringLiteral("classPage"));
+    LeftToRight(*classPage_->document());
+    tabs_->addTab(split, QStringLiteral("C&hild"));
+    tabs_->addTab(classPage_, QStringLiteral("C&lass"));
+    setCentralWidget(tabs_);
 
     connect(children_, &QListWidget::currentRowChanged, this, &ReportWindow::ShowChild);
     SetFolders(std::move(folders));
@@ -194,6 +208,8 @@ void ReportWindow::Reload() {
         }
     }
     remove_->setEnabled(!reports_.empty());
+    parentsNote_->setEnabled(!reports_.empty());
+    classPage_->setHtml(ClassPageHtml(reports_));
     children_->setCurrentRow(reports_.empty() ? -1 : select);
     ShowChild(children_->currentRow());
 }
@@ -312,6 +328,58 @@ bool ReportWindow::SavePdf(const QString& file) {
     Warn(this, QStringLiteral("Save as PDF"),
          QStringLiteral("%1 could not be written: %2. Nothing was saved.").arg(file, saved.why));
     return false;
+}
+
+bool ReportWindow::SaveParentsNote(const QString& file, const std::string& program) {
+    const int row = children_->currentRow();
+    if (row < 0 || row >= static_cast<int>(reports_.size())) {
+        return false;
+    }
+    const ChildReport& child = reports_[static_cast<std::size_t>(row)];
+    const ProgramState* state = StateFor(child, program);
+    if (state == nullptr) {
+        return false;
+    }
+    const PdfOutcome saved = report::SaveParentsNote(file, child, *state);
+    if (saved.result == PdfResult::Saved) {
+        statusBar()->showMessage(QStringLiteral("Saved %1").arg(file));
+        return true;
+    }
+    statusBar()->showMessage(QStringLiteral("Not saved: %1").arg(file));
+    Warn(this, QStringLiteral("Note for parents"),
+         QStringLiteral("%1 could not be written: %2. Nothing was saved.").arg(file, saved.why));
+    return false;
+}
+
+void ReportWindow::AskParentsNote() {
+    const int row = children_->currentRow();
+    if (row < 0 || row >= static_cast<int>(reports_.size())) {
+        return;
+    }
+    const ChildReport& child = reports_[static_cast<std::size_t>(row)];
+    QStringList programs;
+    for (const ProgramState& state : child.programs) {
+        programs << QString::fromStdString(state.program);
+    }
+    if (programs.isEmpty()) {
+        return;
+    }
+    bool chosen = true;
+    const QString program =
+        programs.size() == 1
+            ? programs.front()
+            : QInputDialog::getItem(this, QStringLiteral("Note for parents"),
+                                    QStringLiteral("Program:"), programs, 0, false, &chosen);
+    if (!chosen) {
+        return;
+    }
+    const QString file = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Note for parents"),
+        QStringLiteral("note-for-parents-%1.pdf").arg(program.toLower()),
+        QStringLiteral("PDF (*.pdf)"));
+    if (!file.isEmpty()) {
+        SaveParentsNote(file, program.toStdString());
+    }
 }
 
 void ReportWindow::AskPdf() {

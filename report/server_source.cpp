@@ -46,7 +46,7 @@ constexpr const char* HelpsSql =
     "FROM zotal.answers WHERE ($1 = '' OR class = $1) GROUP BY 1, 2";
 
 constexpr const char* AnswersSql =
-    "SELECT program, top, bottom, third, answer, outcome FROM zotal.answers "
+    "SELECT program, top, bottom, third, answer, outcome, time, level, source FROM zotal.answers "
     "WHERE class = $1 AND child = $2 "
     "AND outcome IN ('right', 'wrong', 'choice-right', 'choice-wrong') ORDER BY time, id";
 
@@ -112,7 +112,7 @@ void Merge(ChildReport& into, const ChildReport& from) {
 // answers each adds to the detective's.
 struct FolderPart {
     std::map<ChildKey, ChildReport> reports;
-    std::map<ChildKey, std::vector<zotal::AnsweredProblem>> answers;
+    std::map<ChildKey, std::vector<zotal::AnswerRecord>> records;  // for the detective
 };
 
 std::set<std::string> OnServer(PgConnection& connection,
@@ -155,8 +155,8 @@ FolderPart ReadFolderPart(const std::vector<zotal::AnswerRecord>& records,
             part.reports.emplace(KeyOf(report), std::move(report));
         }
         for (const zotal::AnswerRecord& r : own) {
-            if (const auto answered = AnsweredProblemOf(r)) {
-                part.answers[{name, r.child}].push_back(*answered);
+            if (AnsweredProblemOf(r)) {
+                part.records[{name, r.child}].push_back(r);
             }
         }
     }
@@ -235,10 +235,10 @@ std::vector<ChildReport> ServerSummaries(PgConnection& connection, const std::st
     return reports;
 }
 
-std::vector<zotal::AnsweredProblem> ServerAnswers(PgConnection& connection,
-                                                  const std::string& className,
-                                                  const std::string& child, PgOutcome& outcome) {
-    std::vector<zotal::AnsweredProblem> answers;
+std::vector<zotal::AnswerRecord> ServerAnswers(PgConnection& connection,
+                                               const std::string& className,
+                                               const std::string& child, PgOutcome& outcome) {
+    std::vector<zotal::AnswerRecord> answers;
     PgResult result(nullptr, PQclear);
     outcome = connection.Run(AnswersSql, {className, child}, result);
     for (int row = 0; outcome.ok() && row < PQntuples(result.get()); ++row) {
@@ -248,10 +248,11 @@ std::vector<zotal::AnsweredProblem> ServerAnswers(PgConnection& connection,
         record.bottom = Int(result, row, 2);
         record.third = Int(result, row, 3);
         record.answer = Text(result, row, 4);
-        if (zotal::OutcomeFromName(Text(result, row, 5), record.outcome)) {
-            if (const auto answered = AnsweredProblemOf(record)) {
-                answers.push_back(*answered);
-            }
+        record.time = Long(result, row, 6);
+        record.level = Int(result, row, 7);
+        if (zotal::OutcomeFromName(Text(result, row, 5), record.outcome) &&
+            zotal::SourceFromStored(Text(result, row, 8), record)) {
+            answers.push_back(std::move(record));
         }
     }
     return answers;
@@ -306,16 +307,23 @@ LoadedReports LoadReports(const ReportSource& source) {
     }
     for (auto& [key, report] : all) {
         loaded.records += static_cast<std::size_t>(report.problems);
-        std::vector<zotal::AnsweredProblem> answers;
+        std::vector<zotal::AnswerRecord> answers;
         if (fromServer.count(key) != 0 && outcome.ok()) {
             answers = ServerAnswers(connection, key.first, key.second, outcome);
             if (!outcome.ok()) {
                 loaded.skipped.push_back(ServerProblem(source.server, outcome));
             }
         }
-        const auto& local = folders.answers[key];
+        const auto& local = folders.records[key];
         answers.insert(answers.end(), local.begin(), local.end());
-        report.diagnosis = zotal::Summarize(answers);
+        // The detective hears the answers in the order they came, wherever they were read.
+        std::vector<const zotal::AnswerRecord*> ordered;
+        for (const zotal::AnswerRecord& r : answers) {
+            ordered.push_back(&r);
+        }
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const auto* a, const auto* b) { return a->time < b->time; });
+        Diagnose(report, ordered);
         loaded.reports.push_back(std::move(report));
     }
     // By name as the folders' reports are, then class.

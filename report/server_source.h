@@ -42,11 +42,12 @@ std::string ConfiguredServer();
 std::vector<ChildReport> ServerSummaries(history::PgConnection& connection,
                                          const std::string& className, history::PgOutcome& outcome);
 
-// The child's typed answers on the server, in time order, for the detective.
-std::vector<zotal::AnsweredProblem> ServerAnswers(history::PgConnection& connection,
-                                                  const std::string& className,
-                                                  const std::string& child,
-                                                  history::PgOutcome& outcome);
+// The child's answers on the server (typed and Standard Test choices) in time order, for the
+// detective: program, level, problem, answer, outcome, source and time of each.
+std::vector<zotal::AnswerRecord> ServerAnswers(history::PgConnection& connection,
+                                               const std::string& className,
+                                               const std::string& child,
+                                               history::PgOutcome& outcome);
 
 // Deletes the child's records (of `className` when given) on the server; answers how many, or
 // -1 with why in `problem`.

@@ -127,7 +127,10 @@ summary=$(env -u DISPLAY -u ZOTAL_DATA HOME="$scratch/empty-home" ZOTAL_CONFIG="
   "$bin/zotal-report" --summary) || fail "zotal-report --summary from the server"
 echo "$summary"
 expected=$'child: Zoe\nclass: 4b\nprocedure: smaller-from-larger (2 of 2 wrong answers)'
-[ "$summary" = "$expected" ] || fail "summary is '$summary', expected '$expected'"
+[ "$(grep -v '^state: ' <<<"$summary")" = "$expected" ] ||
+  fail "summary is '$summary', expected '$expected'"
+grep -q '^state: ZOSUBH suspected smaller-from-larger ' <<<"$summary" ||
+  fail "no suspected state from the server: $summary"
 
 # The pupil's login: permission denied on reading and on deleting.
 for sql in "SELECT * FROM zotal.answers" "DELETE FROM zotal.answers"; do

@@ -16,6 +16,13 @@
 namespace history::testing {
 namespace {
 
+// The state lines of VariedChild: its drill answers suggest the procedure, no sheet yet.
+const std::string VariedStates =
+    "state: ZOSUBH suspected smaller-from-larger answers=6 wrong=4 reproduced=4 contradicted=0 "
+    "sheet-problems=0 sheet-telling=0 sheet-following=0\n"
+    "state: ZOADDH none - answers=1 wrong=0 reproduced=0 contradicted=0 sheet-problems=0 "
+    "sheet-telling=0 sheet-following=0\n";
+
 using report::testing::Answer;
 using report::testing::Typed;
 
@@ -64,7 +71,10 @@ std::vector<zotal::AnswerRecord> VariedChild(const std::string& child) {
 }
 
 TEST_F(ServerTest, TheServersReportIsTheReportOfTheRecordsThemselves) {
-    const auto ann = InClass(VariedChild("Ann"), "4b");
+    auto ann = InClass(VariedChild("Ann"), "4b");
+    // An answer of a checking worksheet keeps its sheet on the way through the server.
+    ann[1].source = zotal::ProblemSource::CheckingWorksheet;
+    ann[1].sheetId = "c6553f1a0-1a2b3c4d";
     const auto ben = InClass(VariedChild("Ben"), "4b");
     Push(ann);
     Push(ben);
@@ -105,10 +115,16 @@ TEST_F(ServerTest, TheServersReportIsTheReportOfTheRecordsThemselves) {
         EXPECT_EQ(got.helps.picture, want.helps.picture);
         EXPECT_EQ(got.helps.answer, want.helps.answer);
         EXPECT_EQ(got.helps.table, want.helps.table);
+        ASSERT_EQ(got.programs.size(), want.programs.size());
+        for (std::size_t p = 0; p < want.programs.size(); ++p) {
+            EXPECT_EQ(report::StateLine(got.programs[p]), report::StateLine(want.programs[p]));
+            EXPECT_EQ(got.programs[p].lastLevel, want.programs[p].lastLevel);
+            EXPECT_EQ(got.programs[p].sessions, want.programs[p].sessions);
+        }
     }
-    EXPECT_EQ(report::SummaryText(read.reports),
-              "child: Ann\nclass: 4b\nprocedure: smaller-from-larger (4 of 4 wrong answers)\n"
-              "child: Ben\nclass: 4b\nprocedure: smaller-from-larger (4 of 4 wrong answers)\n");
+    EXPECT_NE(report::StateLine(read.reports[0].programs[0]).find("sheet-problems=1"),
+              std::string::npos);
+    EXPECT_EQ(report::SummaryText(read.reports), report::SummaryText(expected));
 }
 
 TEST_F(ServerTest, AChildIsAClassAndANameAndOneClassCanBeAsked) {
@@ -195,8 +211,8 @@ TEST_F(ServerTest, ZotalReportReadsTheServerAloneAndSetsItUp) {
     Finished run = Report(temp.path(), teacher, "--summary");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
-              "child: Ann\nclass: 4b\nprocedure: smaller-from-larger (4 of 4 wrong "
-              "answers)\n");
+              "child: Ann\nclass: 4b\nprocedure: smaller-from-larger (4 of 4 wrong answers)\n" +
+                  VariedStates);
     EXPECT_EQ(Report(temp.path(), teacher, "--summary --class 4a").status, 1);
 
     // A pupil's login reads nothing: one line, and the status of an error.
