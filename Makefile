@@ -27,8 +27,11 @@ build: setup
 
 # The engine, history, kit, window, report and paperwork suites under AddressSanitizer and
 # UndefinedBehaviorSanitizer; line tables are enough for their reports and quicker to build.
+# Clang builds them in half the processor time GCC takes, and warns of other things; the
+# programs themselves are built with GCC, as Debian builds them.
 build-sanitize: setup
-	@$(call configure,build-sanitize,-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+	@$(call configure,build-sanitize,-DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
 		-DZOTAL_SANITIZE=ON -DZOTAL_WERROR=$(WERROR) -DZOTAL_UNIT_TESTS=ON -DZOTAL_BUILD_BENCH=OFF)
 	@cmake --build build-sanitize -j $(JOBS)
 

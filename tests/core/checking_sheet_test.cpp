@@ -57,7 +57,7 @@ std::vector<ColumnProblem> ProblemsOfLevel(const Variant& variant, int16_t level
         }
         return problems;
     }
-    std::mt19937 random(level * 7919u + (subtracts ? 1u : 2u));
+    std::mt19937 random(static_cast<unsigned>(level) * 7919u + (subtracts ? 1u : 2u));
     const auto between = [&random](int64_t a, int64_t b) {
         return a + static_cast<int64_t>(random() % static_cast<uint32_t>(b - a + 1));
     };

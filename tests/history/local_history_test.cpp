@@ -381,21 +381,22 @@ struct Folders {
 
 class ClassFolder : public ::testing::Test, public Folders {};
 
-TEST_F(ClassFolder, EachChildGetsACopyAtTheFirstRecordThenEveryFiveMinutesAndWhenTheWindowCloses) {
+TEST_F(ClassFolder, CopiesAreMadeAtTheFirstRecordThenEveryFiveMinutesAndWhenTheWindowCloses) {
     ProgramRun run(data.path(), configuration);
     run.Hand(Record("Ann", 52, 17, "45", 2000));
-    run.Hand(Record("Ben", 61, 25, "36", 2001));
     run.Settle();
-    EXPECT_EQ(CopyOf("Ann").size(), 1u);
-    EXPECT_EQ(CopyOf("Ben").size(), 1u);
+    ASSERT_EQ(CopyOf("Ann").size(), 1u) << "the first record publishes";
     EXPECT_EQ(CopyOf("Ann")[0].className, "4b");
 
     run.clock.Advance(std::chrono::seconds(60));
+    run.Hand(Record("Ben", 61, 25, "36", 2060));
     run.Hand(Record("Ann", 85, 47, "42", 2060));
     run.Settle();
     EXPECT_EQ(CopyOf("Ann").size(), 1u) << "at most every five minutes";
+    EXPECT_EQ(CopyOf("Ben").size(), 0u) << "at most every five minutes";
     run.After(std::chrono::seconds(240));
     EXPECT_EQ(CopyOf("Ann").size(), 2u);
+    EXPECT_EQ(CopyOf("Ben").size(), 1u);
 
     run.Hand(Record("Ann", 92, 56, "44", 2300));
     run.Settle();
