@@ -7,14 +7,17 @@
 #include "core/startup_texts.h"
 #include "history_sink.h"
 #include "platform/kit_style.h"
+#include "platform/language.h"
 #include "platform/resources.h"
 #include "platform/svg_icon.h"
+#include "platform/translated.h"
 #include "ui/drill_app.h"
 
 namespace programs {
 
 int RunProgram(const zotal::Variant& variant, int argc, char** argv) {
     QApplication qt(argc, argv);
+    platform::InstallTranslations();
     QApplication::setStyle(new platform::KitStyle(QApplication::style()->name()));
     QApplication::setWindowIcon(platform::SvgIcon(QStringLiteral(":/pictures/zotal.svg")));
 
@@ -27,8 +30,10 @@ int RunProgram(const zotal::Variant& variant, int argc, char** argv) {
     ui::TDrillApp app(context);
 
     zotal::SeedFromClock(program);
-    zotal::LoadStartupTexts(
-        program, [](int number) { return platform::Resources::Instance().String(number); });
+    zotal::LoadStartupTexts(program, [](int number) {
+        return platform::TranslatedLatin1("Resources",
+                                          platform::Resources::Instance().String(number));
+    });
     zotal::ReadSettings(program);
     zotal::GenerateProblemSet(program);
     return app.Run();
