@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Score-&gt;</source>
-        <translation>Punkte-&gt;</translation>
+        <translation>Punkte:</translation>
     </message>
 </context>
 <context>
@@ -305,7 +305,7 @@
     <message>
         <source>   10 &apos;s   1&apos;s</source>
         <extracomment>The tens&apos; and the ones&apos; names over their digits: first letters at the 6th and 13th character (counting blanks) stand where the English names stand.</extracomment>
-        <translation>     Z      E</translation>
+        <translation>   Z       E</translation>
     </message>
     <message>
         <source>10 &apos;s      1&apos;s</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>Scores, reward pictures and printed worksheets.</source>
-        <translation>Punkte, Belohnungsbilder und gedruckte Arbeitsblätter.</translation>
+        <translation>Punkte, Belohnungen und Arbeitsblätter.</translation>
     </message>
     <message>
         <source>Made by Zotal for children and their teachers.</source>

@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Score-&gt;</source>
-        <translation>Puntos-&gt;</translation>
+        <translation>Puntos:</translation>
     </message>
 </context>
 <context>
@@ -305,7 +305,7 @@
     <message>
         <source>   10 &apos;s   1&apos;s</source>
         <extracomment>The tens&apos; and the ones&apos; names over their digits: first letters at the 6th and 13th character (counting blanks) stand where the English names stand.</extracomment>
-        <translation>     D      U</translation>
+        <translation>   D       U</translation>
     </message>
     <message>
         <source>10 &apos;s      1&apos;s</source>
@@ -317,7 +317,7 @@
     <name>Resources</name>
     <message>
         <source>SAVE</source>
-        <translation>GUARDAR</translation>
+        <translation>GRABAR</translation>
     </message>
     <message>
         <source>EXIT</source>
@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>&amp;Answer</source>
-        <translation>Respuest&amp;a</translation>
+        <translation>Solución</translation>
     </message>
     <message>
         <source>&amp;Table</source>

@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Score-&gt;</source>
-        <translation>Points-&gt;</translation>
+        <translation>Score-&gt;</translation>
     </message>
 </context>
 <context>
@@ -305,7 +305,7 @@
     <message>
         <source>   10 &apos;s   1&apos;s</source>
         <extracomment>The tens&apos; and the ones&apos; names over their digits: first letters at the 6th and 13th character (counting blanks) stand where the English names stand.</extracomment>
-        <translation>     D      U</translation>
+        <translation>   D       U</translation>
     </message>
     <message>
         <source>10 &apos;s      1&apos;s</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Two and three numbers, added column by column.</source>
-        <translation>Deux ou trois nombres, additionnés colonne par colonne.</translation>
+        <translation>Deux ou trois nombres, colonne par colonne.</translation>
     </message>
     <message>
         <source>Carry marks, apple pictures, worked answers.</source>

@@ -10,7 +10,6 @@
 #include "platform/language.h"
 #include "platform/resources.h"
 #include "platform/svg_icon.h"
-#include "platform/translated.h"
 #include "ui/drill_app.h"
 
 namespace programs {
@@ -30,10 +29,8 @@ int RunProgram(const zotal::Variant& variant, int argc, char** argv) {
     ui::TDrillApp app(context);
 
     zotal::SeedFromClock(program);
-    zotal::LoadStartupTexts(program, [](int number) {
-        return platform::TranslatedLatin1("Resources",
-                                          platform::Resources::Instance().String(number));
-    });
+    zotal::LoadStartupTexts(
+        program, [](int number) { return platform::Resources::Instance().ShownString(number); });
     zotal::ReadSettings(program);
     zotal::GenerateProblemSet(program);
     return app.Run();

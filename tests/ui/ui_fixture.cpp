@@ -64,7 +64,7 @@ std::string ProgramFixture::ReadFile(const std::string& name) const {
 
 void ProgramFixture::StartUp() {
     zotal::LoadStartupTexts(program,
-                            [](int n) { return platform::Resources::Instance().String(n); });
+                            [](int n) { return platform::Resources::Instance().ShownString(n); });
     zotal::ReadSettings(program);
     zotal::GenerateProblemSet(program);
 }
