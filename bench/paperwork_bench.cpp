@@ -33,8 +33,7 @@ void PrintWorksheet(benchmark::State& state, const zotal::Variant* variant, int 
     platform::TTextPen pen;
     platform::TGWindow title(nullptr, "bench");
     for (auto _ : state) {
-        paperwork::PrintWorksheet(title, program, pen,
-                                  std::string(zotal::Text(program.settings.Caption)));
+        paperwork::PrintWorksheet(title, program, pen);
     }
     if (!QFile::exists(paperwork::WorksheetPdfPath(program))) {
         state.SkipWithError("no page was written");

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "answer_record.h"
+#include "caption.h"
 #include "drill_state.h"
 #include "level_layout.h"
 #include "settings.h"
@@ -26,6 +27,10 @@ struct Program {
     DrillState drill;
     LevelLayout layout = StartLayout;
     std::filesystem::path dataFolder = ".";
+
+    // The parts BuildCaption lays the caption from: English, unless the program hands in those
+    // of the user's language.
+    CaptionTexts captionTexts;
 
     std::string TitleText;
     std::array<std::string, 51> PublisherLines;  // [1..5] used

@@ -81,7 +81,7 @@ void ReadSettingsFrom(Program& program, const std::string* file) {
 void BuildCaption(Program& program) {
     const Variant& variant = *program.variant;
     Settings& s = program.settings;
-    SetText(s.Caption, ComposeCaption(EnglishCaptionTexts(variant), s.Level, s.Mode));
+    SetText(s.Caption, ComposeCaption(program.captionTexts, s.Level, s.Mode));
     if (s.Level >= 0 && s.Level < variant.LevelCount) {
         program.layout = variant.Layouts[static_cast<std::size_t>(s.Level)];
     }

@@ -74,7 +74,7 @@ platform::PageSaved SavePage(platform::TGWindow& title, const QString& path,
 }  // namespace
 
 void PrintWorksheet(platform::TGWindow& title, zotal::Program& program,
-                    platform::TTextPen& worksheetPen, const std::string& heading) {
+                    platform::TTextPen& worksheetPen) {
     // Chosen from the menu while a job's box is up: the running job keeps its problem file.
     if (platform::TGPrinter::AnyJobRunning()) {
         return;
@@ -116,7 +116,8 @@ void PrintWorksheet(platform::TGWindow& title, zotal::Program& program,
     // the bottom of that row's digits. The paper is white anyway.
     worksheetPen.SetOpaque(false);
 
-    port.Draw(platform::TLabel(100, 0, heading));
+    const platform::TLabel heading(100, 0, zotal::Text(program.settings.Caption));
+    port.Draw(heading);
     for (const WorksheetRow& row : WorksheetRows(program)) {
         platform::TLabel label(0, row.y, row.text);
         label.SetTextPen(worksheetPen);

@@ -5,7 +5,6 @@
 // page has gone. A page that no printer took was saved as a PDF, and a message box says where.
 
 #include <QString>
-#include <string>
 
 namespace zotal {
 struct Program;
@@ -23,9 +22,8 @@ namespace paperwork {
 QString WorksheetPdfPath(const zotal::Program& program);
 
 // Chooses, prints, then stores the problems. `title` is the printer's parent window; the
-// program-wide `worksheetPen` is set for the worksheet's rows; `heading` is the caption as the
-// user reads it (one-byte, ISO-8859-1 text).
+// program-wide `worksheetPen` is set for the worksheet's rows.
 void PrintWorksheet(platform::TGWindow& title, zotal::Program& program,
-                    platform::TTextPen& worksheetPen, const std::string& heading);
+                    platform::TTextPen& worksheetPen);
 
 }  // namespace paperwork

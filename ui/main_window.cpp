@@ -8,7 +8,6 @@
 #include "level_dialog.h"
 #include "paperwork/print_worksheet.h"
 #include "platform/help_engine.h"
-#include "shown_texts.h"
 #include "tutor_window.h"
 
 namespace ui {
@@ -112,8 +111,7 @@ void TMainWindow::CmTutorial() {
 }
 
 void TMainWindow::CmPaperworkPrint() {
-    paperwork::PrintWorksheet(*this, context_.program, context_.drawing.WorksheetPen,
-                              ShownCaption(context_.program));
+    paperwork::PrintWorksheet(*this, context_.program, context_.drawing.WorksheetPen);
 }
 
 void TMainWindow::CmPaperworkCorrect() {

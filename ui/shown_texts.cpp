@@ -38,11 +38,6 @@ zotal::CaptionTexts ShownCaptionTexts(const zotal::Variant& variant) {
     return texts;
 }
 
-std::string ShownCaption(const zotal::Program& program) {
-    return zotal::ComposeCaption(ShownCaptionTexts(*program.variant), program.settings.Level,
-                                 program.settings.Mode);
-}
-
 QString ShownCounter(std::string_view text, const char* word) {
     const std::string_view english(word);
     if (!text.starts_with(english)) {

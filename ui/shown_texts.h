@@ -18,10 +18,9 @@ struct Variant;
 
 namespace ui {
 
-// The variant's caption parts in the user's language.
+// The variant's caption parts in the user's language, for the engine to lay the caption from
+// (Program::captionTexts): the work window's title and the worksheet's heading.
 zotal::CaptionTexts ShownCaptionTexts(const zotal::Variant& variant);
-// The caption of the program's level and mode, as the work window and the worksheet show it.
-std::string ShownCaption(const zotal::Program& program);
 
 // A counter text ("Right:  3") with its word in the user's language, the number as it stands.
 QString ShownCounter(std::string_view text, const char* word);

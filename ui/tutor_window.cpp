@@ -297,7 +297,7 @@ TTutorWindow* OpenWindowOf(platform::TGWindow& titleWindow) {
 }  // namespace
 
 TTutorWindow::TTutorWindow(AppContext& context, platform::TGWindow* parent)
-    : TGWindow(parent, ShownCaption(context.program)), context_(context) {
+    : TGWindow(parent, zotal::Text(context.program.settings.Caption)), context_(context) {
     zotal::Program& program = context.program;
     zotal::SeedFromClock(program);
 

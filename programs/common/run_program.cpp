@@ -11,6 +11,7 @@
 #include "platform/resources.h"
 #include "platform/svg_icon.h"
 #include "ui/drill_app.h"
+#include "ui/shown_texts.h"
 
 namespace programs {
 
@@ -31,6 +32,7 @@ int RunProgram(const zotal::Variant& variant, int argc, char** argv) {
     zotal::SeedFromClock(program);
     zotal::LoadStartupTexts(
         program, [](int number) { return platform::Resources::Instance().ShownString(number); });
+    program.captionTexts = ui::ShownCaptionTexts(variant);
     zotal::ReadSettings(program);
     zotal::GenerateProblemSet(program);
     return app.Run();

@@ -182,8 +182,10 @@ TEST(LanguageFit, NothingOnTheWorkWindowIsCoveredCutOrCramped) {
                 EXPECT_EQ(QString::fromLatin1(shown.c_str()),
                           QCoreApplication::translate("Caption", source.c_str()));
             }
-            EXPECT_EQ(w.window->windowTitle(),
-                      QString::fromLatin1(ui::ShownCaption(w.f.program).c_str()));
+            EXPECT_EQ(
+                w.window->windowTitle(),
+                QString::fromLatin1(
+                    zotal::ComposeCaption(parts, c.level, c.mode == 'P' ? 'T' : c.mode).c_str()));
         }
         for (const char* english :
              {"&Exit", "&Key", "&New", "&Answer", "&Table", "&Picture", "C&L", "&B-", "&C+"}) {
