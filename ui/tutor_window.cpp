@@ -322,7 +322,6 @@ TTutorWindow::TTutorWindow(AppContext& context, platform::TGWindow* parent)
     program.WaitHook = WaitHook{this};
     // The news item first, so a screen reader finds it before what it speaks of.
     Accessible().Set(QStringLiteral("status"), QAccessible::StatusBar, QString());
-    setAccessibleName(QCoreApplication::translate("WorkWindow", "Work window"));
 }
 
 TTutorWindow::~TTutorWindow() {

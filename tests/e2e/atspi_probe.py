@@ -66,9 +66,10 @@ def application(name):
 
 def find(root, predicate):
     try:
-        return pyatspi.findDescendant(root, predicate, breadthFirst=True)
+        found = pyatspi.findAllDescendants(root, predicate)
     except Exception:  # a window going away mid-search
         return None
+    return found[0] if found else None
 
 
 def names_of(root, role):
@@ -110,19 +111,26 @@ def main():
                  f"{names_of(app, pyatspi.ROLE_MENU_ITEM) if app else 'no application'}")
         print(f"{name} ({language}) menu: {state['menu']}")
 
+        # The title window takes the keyboard first, as a child's click would give it.
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^ZOTAL",
+                        "windowactivate", "--sync"], check=True, timeout=20)
         subprocess.run(["xdotool", "key", "Return"], check=True)
         pattern = re.compile(words["problem"])
 
         def problem_shown():
-            item = find(state["app"], lambda a: a.getRole() == pyatspi.ROLE_STATIC
-                        and pattern.match(a.name or ""))
+            # Asked afresh each time: a cached application may not know its new window yet.
+            app = application(name)
+            item = app and find(app, lambda a: a.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC)
+                                and pattern.match(a.name or ""))
             if item is not None:
                 state["problem"] = item.name
                 return True
             return False
 
         if not run_loop(20, problem_shown):
-            fail(f"{name} ({language}): no problem in words after Enter")
+            app = application(name)
+            fail(f"{name} ({language}): no problem in words after Enter; the texts read: "
+                 f"{names_of(app, pyatspi.ROLE_LABEL) if app else 'no application'}")
         top, operation, bottom = pattern.match(state["problem"]).groups()
         right = int(top) - int(bottom) if operation == "minus" else int(top) + int(bottom)
         print(f"{name} ({language}) problem: {state['problem']}")
