@@ -18,7 +18,7 @@ void TTutorWindow::OnCommand(int id) {
     // Said before a help or the break plays, which can take a while.
     AnnounceCheck(before, result);
     Show(result);
-    AnnounceProblem(before);
+    AnnounceProblem(before, id);
 }
 
 void TTutorWindow::Show(const zotal::CommandResult& result) {

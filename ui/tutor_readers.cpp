@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "commands.h"
 #include "core/program.h"
 #include "core/work_command.h"
 #include "spoken_texts.h"
@@ -52,7 +53,7 @@ TTutorWindow::BeforeCommand TTutorWindow::Before() const {
     const zotal::Program& program = context_.program;
     const zotal::DrillState& d = program.drill;
     return {d.RightCount, d.WrongCount, d.Problems[static_cast<std::size_t>(d.Current)].Result,
-            ProblemInWords(program)};
+            d.AdvancePending == 'y'};
 }
 
 void TTutorWindow::AnnounceCheck(const BeforeCommand& before, const zotal::CommandResult& result) {
@@ -70,12 +71,18 @@ void TTutorWindow::AnnounceCheck(const BeforeCommand& before, const zotal::Comma
     }
 }
 
-void TTutorWindow::AnnounceProblem(const BeforeCommand& before) {
+void TTutorWindow::AnnounceProblem(const BeforeCommand& before, int id) {
     if (IsClosing()) {
         return;
     }
-    if (ProblemInWords(context_.program) != before.problem) {
-        Accessible().Announce(QStringLiteral("status"), SaidNextProblem(context_.program));
+    // As the engine moves on: after a shown answer, a right answer, a choice or New.
+    const zotal::Program& program = context_.program;
+    const char mode = program.settings.Mode;
+    const bool movedOn =
+        before.pending || program.drill.RightCount > before.right ||
+        ((commands::IsChoiceCommand(id) || id == commands::New) && zotal::CommandActs(mode, id));
+    if (movedOn) {
+        Accessible().Announce(QStringLiteral("status"), SaidNextProblem(program));
     }
 }
 

@@ -114,11 +114,12 @@ class TTutorWindow final : public platform::TGWindow {
         int16_t right;
         int16_t wrong;
         int32_t answer;  // the right answer of the problem on screen
-        QString problem;
+        bool pending;    // its right answer is shown: any command moves on
     };
     BeforeCommand Before() const;
     void AnnounceCheck(const BeforeCommand& before, const zotal::CommandResult& result);
-    void AnnounceProblem(const BeforeCommand& before);
+    // After command `id`: the next problem, when the command moved on to one.
+    void AnnounceProblem(const BeforeCommand& before, int id);
 
     // Carries out what the engine answered to a command: help, break, end of the set, repaint.
     void Show(const zotal::CommandResult& result);
