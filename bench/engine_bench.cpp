@@ -3,6 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
+#include <vector>
+
 #include "core/engine.h"
 
 namespace {
@@ -73,5 +76,49 @@ void UpdateScoreAllSwitches(benchmark::State& state) {
     }
 }
 BENCHMARK(UpdateScoreAllSwitches);
+
+// The detective's checking sheet for three candidates on the largest subtraction level, as
+// zotal-report --checking-sheet chooses it.
+void ChooseCheckingSheetThreeCandidates(benchmark::State& state) {
+    Program program(Subtraction);
+    program.Seed(1);
+    const Procedure candidates[] = {Procedure::StopBorrowAtZero, Procedure::BorrowAcrossZero,
+                                    Procedure::BorrowFromLeftmost};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ChooseCheckingSheet(candidates, Subtraction, 5, program.Random));
+    }
+}
+BENCHMARK(ChooseCheckingSheetThreeCandidates)->Unit(benchmark::kMillisecond);
+
+// One child's state with a program from a long history: `state.range(0)` drill answers of 11-999
+// taking the smaller digit from the larger, then a checking sheet that follows it. The report
+// works this out for each child and program of a class.
+void DiagnoseChildHistory(benchmark::State& state) {
+    Program program(Subtraction);
+    program.settings.Level = 4;
+    program.Seed(1);
+    std::vector<ChildAnswer> answers;
+    const auto answer = [&answers](const Problem& p, AnswerOrigin origin) {
+        const ColumnProblem problem{Operation::Subtraction, p.Top, p.Bottom, 0};
+        const int64_t typed = *ProcedureAnswer(Procedure::SmallerFromLarger, problem);
+        answers.push_back({{Operation::Subtraction, p.Top, p.Bottom, 0, typed, AnswerSource::Typed},
+                           origin,
+                           origin == AnswerOrigin::CheckingSheet ? "sheet" : ""});
+    };
+    while (std::ssize(answers) < state.range(0)) {
+        GenerateProblemSet(program);
+        for (int i = 0; i < program.drill.ProblemCount && std::ssize(answers) < state.range(0);
+             ++i) {
+            answer(program.drill.Problems[static_cast<std::size_t>(i)], AnswerOrigin::Drill);
+        }
+    }
+    for (int i = 0; i < 12; ++i) {
+        answer(program.drill.Problems[static_cast<std::size_t>(i)], AnswerOrigin::CheckingSheet);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DiagnoseChild(answers, Operation::Subtraction));
+    }
+}
+BENCHMARK(DiagnoseChildHistory)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

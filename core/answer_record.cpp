@@ -19,6 +19,12 @@ constexpr std::array<std::pair<AnswerOutcome, const char*>, 6> OutcomeNames{{
     {AnswerOutcome::ChoiceWrong, "choice-wrong"},
 }};
 
+constexpr std::array<std::pair<ProblemSource, const char*>, 3> SourceNames{{
+    {ProblemSource::Drill, "drill"},
+    {ProblemSource::WorksheetCorrection, "worksheet-correction"},
+    {ProblemSource::CheckingWorksheet, "checking-worksheet"},
+}};
+
 std::string Digits(std::string_view entry) {
     std::string digits;
     for (const char c : entry) {
@@ -50,8 +56,33 @@ bool OutcomeFromName(const std::string& name, AnswerOutcome& outcome) {
     return false;
 }
 
+const char* SourceName(ProblemSource source) {
+    for (const auto& [value, name] : SourceNames) {
+        if (value == source) {
+            return name;
+        }
+    }
+    return "";
+}
+
+bool SourceFromName(const std::string& name, ProblemSource& source) {
+    for (const auto& [value, text] : SourceNames) {
+        if (name == text) {
+            source = value;
+            return true;
+        }
+    }
+    return false;
+}
+
 void StartSession(Program& program) {
     program.drill.SessionStart = program.WallClock();
+}
+
+void EndSession(Program& program) {
+    if (program.SessionEndSink) {
+        program.SessionEndSink();
+    }
 }
 
 void RecordAnswer(Program& program, AnswerOutcome outcome) {
@@ -63,6 +94,7 @@ void RecordAnswer(Program& program, AnswerOutcome outcome) {
     AnswerRecord record;
     record.time = program.WallClock();
     record.sessionStart = d.SessionStart;
+    record.setStart = d.SetStart;
     record.program = std::string(program.variant->ProgramName);
     // The settings keep the name as ISO-8859-1; the history holds UTF-8.
     record.child = Latin1ToUtf8(Text(program.settings.Name));
@@ -83,6 +115,9 @@ void RecordAnswer(Program& program, AnswerOutcome outcome) {
     record.outcome = outcome;
     record.helpsUsed = d.HelpsUsed;
     record.seconds = program.Clock() - d.ProblemStart;
+    // Mode P is a worksheet's answers typed in; a checking worksheet will name itself here.
+    record.source =
+        program.settings.Mode == 'P' ? ProblemSource::WorksheetCorrection : ProblemSource::Drill;
     program.AnswerSink(record);
 }
 

@@ -14,6 +14,10 @@ struct Program;
 
 enum class AnswerOutcome { Right, Wrong, AnswerShown, Skipped, ChoiceRight, ChoiceWrong };
 
+// Where the problem came from: the drill's own set, a worksheet's answers typed in, or a
+// checking worksheet.
+enum class ProblemSource { Drill, WorksheetCorrection, CheckingWorksheet };
+
 // The helps used on one problem, as bits.
 namespace helps {
 inline constexpr unsigned Picture = 1;
@@ -22,10 +26,16 @@ inline constexpr unsigned Table = 4;
 }  // namespace helps
 
 struct AnswerRecord {
+    // Random, given when the history takes the record; the same record read from several places
+    // is one record.
+    std::string uuid;
     int64_t time = 0;          // time of day, seconds since 1970
-    int64_t sessionStart = 0;  // time of day the work window opened: one session
-    std::string program;       // "ZOSUBH" or "ZOADDH"
-    std::string child;         // the name set in the options, in UTF-8
+    int64_t sessionStart = 0;  // time of day the work window opened
+    // Time of day the problem set began: leaving the work window and coming back to the same set
+    // is one session of the report.
+    int64_t setStart = 0;
+    std::string program;  // "ZOSUBH" or "ZOADDH"
+    std::string child;    // the name set in the options, in UTF-8
     int level = 0;
     char mode = 'T';
     int32_t top = 0;
@@ -40,14 +50,25 @@ struct AnswerRecord {
     AnswerOutcome outcome = AnswerOutcome::Right;
     unsigned helpsUsed = 0;
     int32_t seconds = 0;  // on this problem
+    ProblemSource source = ProblemSource::Drill;
+    // Filled by the history: the machine whose history holds the record, the configured class
+    // (empty if none), and whether the school's server has it.
+    std::string machine;
+    std::string className;
+    bool sent = false;
 };
 
 // Stable names of the outcomes, as stored.
 const char* OutcomeName(AnswerOutcome outcome);
 bool OutcomeFromName(const std::string& name, AnswerOutcome& outcome);
+const char* SourceName(ProblemSource source);
+bool SourceFromName(const std::string& name, ProblemSource& source);
 
 // A new opening of the work window begins a session.
 void StartSession(Program& program);
+
+// The work window closed: the history may pass on what it holds (the program's SessionEndSink).
+void EndSession(Program& program);
 
 // Hands the record of the problem on screen, with this outcome, to the sink.
 void RecordAnswer(Program& program, AnswerOutcome outcome);

@@ -47,6 +47,37 @@ void NMinusZeroWritesZero(ColumnStep& s, const ColumnWork&) {
     }
 }
 
+// A top digit lowered to 0 by lending was a written 1: worked right, a written 0 turns 9 and no
+// column lends twice.
+void LentToZeroWritesBottom(ColumnStep& s, const ColumnWork&) {
+    if (s.borrowsFromRight > 0 && s.topAfterLending == 0 && !TopWrittenZero(s) && HasBottom(s)) {
+        WriteWithoutBorrow(s, s.rows[BottomRow].digit);
+    }
+}
+
+void SmallerFromLargerAfterFirstBorrow(ColumnStep& s, const ColumnWork& before) {
+    const bool borrowedBefore = std::any_of(before.columns.begin(), before.columns.end(),
+                                            [](const ColumnStep& c) { return c.borrowed; });
+    if (borrowedBefore && s.borrowed) {
+        WriteWithoutBorrow(s, s.rows[BottomRow].digit - s.topAfterLending);
+    }
+}
+
+// The column next to the leftmost lends from it in the right work too; the leftmost itself
+// keeps its own lender, so a borrow there runs out as it does worked right.
+void BorrowFromLeftmostDigit(ColumnStep& s, const ColumnWork& before) {
+    const int leftmost = before.places - 1;
+    if (s.borrowed && leftmost > s.place) {
+        s.lender = leftmost;
+    }
+}
+
+void EqualWrittenDigitsWriteZero(ColumnStep& s, const ColumnWork&) {
+    if (s.rows[TopRow].written && HasBottom(s) && s.rows[TopRow].digit == s.rows[BottomRow].digit) {
+        WriteWithoutBorrow(s, 0);
+    }
+}
+
 void CarryNothing(ColumnStep& s, const ColumnWork&) {
     s.carryOut = 0;
 }
@@ -58,6 +89,24 @@ void WriteWholeSum(ColumnStep& s, const ColumnWork&) {
 
 void CarryOne(ColumnStep& s, const ColumnWork&) {
     s.carryOut = std::min(s.carryOut, 1);
+}
+
+void DropLastCarry(ColumnStep& s, const ColumnWork&) {
+    if (s.leftmost) {
+        s.result = s.sums.back() % 10;
+    }
+}
+
+void AddCarryTwice(ColumnStep& s, const ColumnWork&) {
+    if (s.carryIn == 0) {
+        return;
+    }
+    for (int& sum : s.sums) {
+        sum += s.carryIn;
+    }
+    const int sum = s.sums.back();
+    s.result = s.leftmost ? sum : sum % 10;
+    s.carryOut = s.leftmost ? 0 : sum / 10;
 }
 
 struct Facts {
@@ -109,6 +158,28 @@ constexpr std::array<Facts, AllProcedures.size()> Table{{
     {Procedure::ReversedDigits, "reversed-digits",
      "Works out the right answer but types its digits in reverse order.", true, true, RightWork,
      true},
+    {Procedure::ZeroMinusNIsNAfterBorrow, "zero-minus-n-is-n-after-borrow",
+     "Writes the bottom digit in a column whose top digit became 0 when it was borrowed from, "
+     "instead of borrowing again.",
+     true, false, Twist(LentToZeroWritesBottom)},
+    {Procedure::BorrowOnceThenSmallerFromLarger, "borrow-once-then-smaller-from-larger",
+     "Borrows right in the first column that needs it, then takes the smaller digit from the "
+     "larger in every later column that needs a borrow.",
+     true, false, Twist(SmallerFromLargerAfterFirstBorrow)},
+    {Procedure::BorrowFromLeftmost, "borrow-from-leftmost",
+     "Takes every borrowed ten from the leftmost digit of the top number instead of from the next "
+     "digit on the left.",
+     true, false, Twist(BorrowFromLeftmostDigit)},
+    {Procedure::EqualDigitsWriteZero, "equal-digits-write-zero",
+     "Writes 0 in a column whose top and bottom digits are the same, even when a borrow has "
+     "lowered the top digit, instead of borrowing.",
+     true, false, Twist(EqualWrittenDigitsWriteZero)},
+    {Procedure::LastCarryDropped, "last-carry-dropped",
+     "Carries right between columns but leaves out the last carry, writing only the ones of the "
+     "leftmost column's sum.",
+     false, true, Twist(DropLastCarry)},
+    {Procedure::CarryAddedTwice, "carry-added-twice",
+     "Adds each carry twice in the column it is carried to.", false, true, Twist(AddCarryTwice)},
 }};
 
 constexpr bool InEnumOrder() {
@@ -139,9 +210,9 @@ bool Posed(const ColumnProblem& p) {
     return p.operation == Operation::Addition || p.Top >= p.Bottom;
 }
 
-// The digits as written, changed by `twist`.
+// The digits as written (no more places than they take), changed by `twist`.
 std::optional<int64_t> Worked(const ColumnProblem& problem, const ColumnTwist& twist) {
-    return TypedAnswer(WorkColumns(problem, WrittenPlaces(problem), twist));
+    return TypedAnswer(WorkColumns(problem, 0, twist));
 }
 
 }  // namespace

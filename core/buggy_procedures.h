@@ -36,13 +36,34 @@ enum class Procedure {
     CarryAlwaysOne,
     // Both
     ReversedDigits,
+    // Subtraction
+    ZeroMinusNIsNAfterBorrow,
+    BorrowOnceThenSmallerFromLarger,
+    BorrowFromLeftmost,
+    EqualDigitsWriteZero,
+    // Addition
+    LastCarryDropped,
+    CarryAddedTwice,
 };
 
-inline constexpr std::array<Procedure, 11> AllProcedures{
-    Procedure::SmallerFromLarger, Procedure::BorrowNoDecrement, Procedure::StopBorrowAtZero,
-    Procedure::ZeroMinusNIsN,     Procedure::NMinusZeroIsZero,  Procedure::ZeroMinusNIsZero,
-    Procedure::BorrowAcrossZero,  Procedure::NoCarry,           Procedure::CarryWritten,
-    Procedure::CarryAlwaysOne,    Procedure::ReversedDigits,
+inline constexpr std::array<Procedure, 17> AllProcedures{
+    Procedure::SmallerFromLarger,
+    Procedure::BorrowNoDecrement,
+    Procedure::StopBorrowAtZero,
+    Procedure::ZeroMinusNIsN,
+    Procedure::NMinusZeroIsZero,
+    Procedure::ZeroMinusNIsZero,
+    Procedure::BorrowAcrossZero,
+    Procedure::NoCarry,
+    Procedure::CarryWritten,
+    Procedure::CarryAlwaysOne,
+    Procedure::ReversedDigits,
+    Procedure::ZeroMinusNIsNAfterBorrow,
+    Procedure::BorrowOnceThenSmallerFromLarger,
+    Procedure::BorrowFromLeftmost,
+    Procedure::EqualDigitsWriteZero,
+    Procedure::LastCarryDropped,
+    Procedure::CarryAddedTwice,
 };
 
 // "smaller-from-larger", as the report prints it.

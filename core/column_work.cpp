@@ -11,6 +11,7 @@ namespace {
 // Ones first: 302 is {2, 0, 3}; 0 is {0}.
 std::vector<int> DigitsOf(int64_t value) {
     std::vector<int> digits;
+    digits.reserve(19);  // the most an int64_t has: one allocation
     do {
         digits.push_back(static_cast<int>(value % 10));
         value /= 10;
@@ -95,20 +96,24 @@ void Add(ColumnStep& step, int carry) {
     step.carryOut = sum / 10;
 }
 
-}  // namespace
-
-int WrittenPlaces(const ColumnProblem& problem) {
+int Widest(const std::array<std::vector<int>, RowCount>& rows) {
     std::size_t widest = 0;
-    for (const std::vector<int>& row : WrittenRows(problem)) {
+    for (const std::vector<int>& row : rows) {
         widest = std::max(widest, row.size());
     }
     return static_cast<int>(widest);
 }
 
+}  // namespace
+
+int WrittenPlaces(const ColumnProblem& problem) {
+    return Widest(WrittenRows(problem));
+}
+
 ColumnWork WorkColumns(const ColumnProblem& problem, int places, const ColumnTwist& twist) {
     const std::array<std::vector<int>, RowCount> written = WrittenRows(problem);
     ColumnWork work;
-    work.places = std::max(places, WrittenPlaces(problem));
+    work.places = std::max(places, Widest(written));
     work.columns.reserve(static_cast<std::size_t>(work.places));
 
     // Subtraction: the borrows waiting to take one from each place. Addition: the carry.

@@ -8,62 +8,25 @@ namespace zotal {
 
 namespace {
 
-// Whom the evidence names, if anyone; `candidates` is sorted most answers first.
+constexpr int LeastReproduced = 2;
+constexpr int ClearLead = 2;
+
+// Whom the evidence names, if anyone; `candidates` is sorted most answers explained first.
 std::optional<Procedure> Named(const OperationDiagnosis& d) {
     if (d.candidates.empty()) {
         return std::nullopt;
     }
-    const auto count = static_cast<int>(d.candidates[0].reproduced.size());
-    if (count < 2 || 2 * count < d.wrong) {
+    const ProcedureEvidence& best = d.candidates[0];
+    if (static_cast<int>(best.reproduced.size()) < LeastReproduced ||
+        10 * best.contradicted > 3 * d.typed) {
         return std::nullopt;
     }
-    if (d.candidates.size() > 1 && static_cast<int>(d.candidates[1].reproduced.size()) == count) {
+    const int rightExplains = d.typed - d.wrong;
+    const int runnerUp = d.candidates.size() > 1 ? d.candidates[1].explained : 0;
+    if (best.explained < std::max(rightExplains, runnerUp) + ClearLead) {
         return std::nullopt;
     }
-    return d.candidates[0].procedure;
-}
-
-void Diagnose(OperationDiagnosis& d, Operation operation,
-              const std::vector<AnsweredProblem>& answers) {
-    std::array<std::vector<AnsweredProblem>, AllProcedures.size()> reproduced;
-    for (const AnsweredProblem& a : answers) {
-        if (a.operation != operation) {
-            continue;
-        }
-        if (a.source == AnswerSource::StandardChoice) {
-            ++d.standardChoices;
-            continue;
-        }
-        const std::optional<int64_t> right =
-            RightAnswer(ColumnProblem{a.operation, a.Top, a.Bottom, a.Third});
-        if (!right) {
-            continue;
-        }
-        ++d.typed;
-        if (a.Answer == *right) {
-            continue;
-        }
-        ++d.wrong;
-        const std::vector<Procedure> found =
-            ProceduresFor(a.operation, a.Top, a.Bottom, a.Third, a.Answer);
-        if (found.empty()) {
-            ++d.slips;
-        }
-        for (const Procedure p : found) {
-            reproduced[static_cast<std::size_t>(p)].push_back(a);
-        }
-    }
-    for (const Procedure p : AllProcedures) {
-        auto& list = reproduced[static_cast<std::size_t>(p)];
-        if (!list.empty()) {
-            d.candidates.push_back(ProcedureEvidence{p, std::move(list)});
-        }
-    }
-    std::stable_sort(d.candidates.begin(), d.candidates.end(),
-                     [](const ProcedureEvidence& a, const ProcedureEvidence& b) {
-                         return a.reproduced.size() > b.reproduced.size();
-                     });
-    d.named = Named(d);
+    return best.procedure;
 }
 
 }  // namespace
@@ -84,15 +47,76 @@ std::vector<Procedure> ProceduresFor(Operation operation, int64_t top, int64_t b
     return found;
 }
 
+OperationDiagnosis DiagnoseOperation(const std::vector<AnsweredProblem>& answers,
+                                     Operation operation, std::span<const Procedure> known) {
+    OperationDiagnosis d;
+    std::array<ProcedureEvidence, AllProcedures.size()> evidence;
+    for (const AnsweredProblem& a : answers) {
+        if (a.operation != operation) {
+            continue;
+        }
+        if (a.source == AnswerSource::StandardChoice) {
+            ++d.standardChoices;
+            continue;
+        }
+        const ColumnProblem problem{a.operation, a.Top, a.Bottom, a.Third};
+        const std::optional<int64_t> right = RightAnswer(problem);
+        if (!right) {
+            continue;
+        }
+        ++d.typed;
+        const bool wrong = a.Answer != *right;
+        d.wrong += wrong ? 1 : 0;
+        bool explained = false;
+        for (const Procedure p : known) {
+            if (!AppliesTo(p, operation)) {
+                continue;
+            }
+            ProcedureEvidence& e = evidence[static_cast<std::size_t>(p)];
+            if (ProcedureAnswer(p, problem) != a.Answer) {
+                ++e.contradicted;
+                continue;
+            }
+            ++e.explained;
+            if (wrong) {
+                e.reproduced.push_back(a);
+                explained = true;
+            }
+        }
+        d.slips += wrong && !explained ? 1 : 0;
+    }
+    for (const Procedure p : AllProcedures) {
+        ProcedureEvidence& e = evidence[static_cast<std::size_t>(p)];
+        if (!e.reproduced.empty()) {
+            e.procedure = p;
+            d.candidates.push_back(std::move(e));
+        }
+    }
+    std::stable_sort(d.candidates.begin(), d.candidates.end(),
+                     [](const ProcedureEvidence& a, const ProcedureEvidence& b) {
+                         if (a.explained != b.explained) {
+                             return a.explained > b.explained;
+                         }
+                         return a.reproduced.size() > b.reproduced.size();
+                     });
+    d.named = Named(d);
+    return d;
+}
+
 DiagnosisSummary Summarize(const std::vector<AnsweredProblem>& answers) {
-    DiagnosisSummary summary;
-    Diagnose(summary.subtraction, Operation::Subtraction, answers);
-    Diagnose(summary.addition, Operation::Addition, answers);
-    return summary;
+    return DiagnosisSummary{DiagnoseOperation(answers, Operation::Subtraction),
+                            DiagnoseOperation(answers, Operation::Addition)};
 }
 
 const OperationDiagnosis& DiagnosisFor(const DiagnosisSummary& summary, Operation operation) {
     return operation == Operation::Subtraction ? summary.subtraction : summary.addition;
+}
+
+const ProcedureEvidence* EvidenceOf(const OperationDiagnosis& diagnosis, Procedure procedure) {
+    const auto found =
+        std::find_if(diagnosis.candidates.begin(), diagnosis.candidates.end(),
+                     [procedure](const ProcedureEvidence& e) { return e.procedure == procedure; });
+    return found == diagnosis.candidates.end() ? nullptr : &*found;
 }
 
 }  // namespace zotal

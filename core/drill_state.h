@@ -60,8 +60,10 @@ struct DrillState {
     char PictureShown = 'n';
     std::array<int16_t, 13> WorksheetPicks{};  // [1..12]
 
-    // For the answer history: the session, when the problem on screen came, the helps used on
+    // For the answer history: when the set began (time of day), the session, when the problem
+    // on screen came, the helps used on
     // it, and the Standard Test choice last taken.
+    int64_t SetStart = 0;
     int64_t SessionStart = 0;
     int32_t ProblemStart = 0;
     unsigned HelpsUsed = 0;

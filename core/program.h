@@ -46,6 +46,8 @@ struct Program {
     std::function<bool()> WaitHook;
     // Hears every answer checked, Answer shown, problem skipped and choice taken; may be empty.
     std::function<void(const AnswerRecord&)> AnswerSink;
+    // Hears the work window close; may be empty.
+    std::function<void()> SessionEndSink;
 };
 
 // d x K / 32768 in 32 bits: a whole number from 0 to K - 1.

@@ -57,6 +57,7 @@ int16_t GradeOf(double score) {
 void RestartCounters(Program& program) {
     DrillState& d = program.drill;
     d.StartTime = program.Clock();
+    d.SetStart = program.WallClock();
     d.RightCount = 0;
     d.WrongCount = 0;
     d.DeductionCount = 0;

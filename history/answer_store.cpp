@@ -1,203 +1,379 @@
 #include "answer_store.h"
 
-#include <sqlite3.h>
-#include <unistd.h>  // gethostname
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
-#include <cstdio>
-#include <memory>
+#include <cerrno>
+#include <cstring>
 
+#include "history_files.h"
+#include "legacy_name.h"
+#include "record_row.h"
 #include "schema.h"
+#include "uuid.h"
 
 namespace history {
 
 namespace {
 
-constexpr int BusyMilliseconds = 5;
-constexpr std::size_t MostWaiting = 10000;  // a database busy for hours drops the oldest
-
-using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
-
-Statement Prepare(sqlite3* db, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    return Statement(statement, sqlite3_finalize);
+void SqlUuid(sqlite3_context* context, int, sqlite3_value**) {
+    const std::string uuid = NewUuid();
+    sqlite3_result_text(context, uuid.data(), static_cast<int>(uuid.size()), SQLITE_TRANSIENT);
 }
 
-void BindText(sqlite3_stmt* s, int at, const std::string& text) {
-    sqlite3_bind_text(s, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+void SqlName(sqlite3_context* context, int, sqlite3_value** values) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    const std::string name = NameAsUtf8(
+        bytes != nullptr
+            ? std::string(bytes, static_cast<std::size_t>(sqlite3_value_bytes(values[0])))
+            : std::string());
+    sqlite3_result_text(context, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
 }
 
-int Bind(sqlite3_stmt* s, const zotal::AnswerRecord& r) {
-    sqlite3_reset(s);
-    sqlite3_bind_int64(s, 1, r.time);
-    sqlite3_bind_int64(s, 2, r.sessionStart);
-    BindText(s, 3, r.program);
-    BindText(s, 4, r.child);
-    sqlite3_bind_int(s, 5, r.level);
-    BindText(s, 6, std::string(1, r.mode));
-    sqlite3_bind_int(s, 7, r.top);
-    sqlite3_bind_int(s, 8, r.bottom);
-    sqlite3_bind_int(s, 9, r.third);
-    sqlite3_bind_int(s, 10, r.result);
-    BindText(s, 11, r.answer);
-    BindText(s, 12, r.marks);
-    BindText(s, 13, zotal::OutcomeName(r.outcome));
-    sqlite3_bind_int(s, 14, static_cast<int>(r.helpsUsed));
-    sqlite3_bind_int(s, 15, r.seconds);
-    return sqlite3_step(s);
+// The text a pragma answers ("wal", "delete"), with the code of the step.
+std::string PragmaText(sqlite3* db, const char* sql, int& code) {
+    const Statement pragma = Prepare(db, sql);
+    if (!pragma) {
+        code = sqlite3_extended_errcode(db);
+        return {};
+    }
+    code = sqlite3_step(pragma.get());
+    if (code != SQLITE_ROW) {
+        return {};
+    }
+    code = SQLITE_OK;
+    return ColumnText(pragma.get(), 0);
 }
 
-bool IsBusy(int code) {
-    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+StoreResult FromErrno(int error, const std::string& what) {
+    const std::string why = what + ": " + std::strerror(error);
+    switch (error) {
+        case EACCES:
+        case EPERM:
+        case ELOOP:
+        case EROFS:
+        case EISDIR:
+            return {StoreStatus::Unusable, why};
+        default:
+            return {StoreStatus::Failed, why};
+    }
 }
 
 }  // namespace
 
-std::string MachineName() {
-    std::array<char, 256> host{};
-    if (::gethostname(host.data(), host.size() - 1) != 0 || host[0] == '\0') {
-        return "machine";
-    }
-    std::string name;
-    for (const char c : std::string(host.data())) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || c == '-' || c == '_';
-        name += plain ? c : '_';
-    }
-    return name;
-}
-
-std::filesystem::path HistoryFile(const std::filesystem::path& folder, const std::string& machine) {
-    return folder / ("zotal-history-" + machine + ".sqlite");
-}
-
-AnswerStore::AnswerStore(std::filesystem::path folder, std::string machine)
-    : file_(HistoryFile(folder, machine)) {}
-
-AnswerStore::~AnswerStore() {
-    Flush();
-    if (db_ != nullptr) {
-        sqlite3_close_v2(db_);
-    }
-}
-
-void AnswerStore::Add(const zotal::AnswerRecord& record) {
-    if (broken_) {
-        return;
-    }
-    if (waiting_.size() >= MostWaiting) {
-        waiting_.erase(waiting_.begin());
-    }
-    waiting_.push_back(record);
-    Flush();
-}
-
-bool AnswerStore::Flush() {
-    if (broken_ || waiting_.empty()) {
-        waiting_.clear();
-        return true;
-    }
-    if (db_ == nullptr && !Open()) {
-        return waiting_.empty();
-    }
-    WriteWaiting();
-    return waiting_.empty();
-}
-
-bool AnswerStore::Open() {
-    sqlite3* db = nullptr;
-    const int opened =
-        sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (opened != SQLITE_OK) {
-        const std::string why = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(opened);
-        sqlite3_close_v2(db);
-        GiveUp(why);
-        return false;
-    }
-    sqlite3_busy_timeout(db, BusyMilliseconds);
-    db_ = db;
-
-    // The journal mode needs the file for itself for a moment; a busy file is asked again next
-    // time, with the schema.
-    int version = -1;
-    {
-        Statement query = Prepare(db_, "PRAGMA user_version");
-        const int step = query ? sqlite3_step(query.get()) : SQLITE_ERROR;
-        if (step == SQLITE_ROW) {
-            version = sqlite3_column_int(query.get(), 0);
-        } else if (IsBusy(step)) {
-            sqlite3_close_v2(db_);
-            db_ = nullptr;
-            return false;
-        } else {
-            GiveUp(sqlite3_errmsg(db_));
-            return false;
-        }
-    }
-    if (version > SchemaVersion) {
-        GiveUp("written by a newer program");
-        return false;
-    }
-    if (version < SchemaVersion) {
-        sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-        const int made = sqlite3_exec(db_, CreateSchema, nullptr, nullptr, nullptr);
-        if (made != SQLITE_OK) {
-            if (IsBusy(made)) {
-                sqlite3_close_v2(db_);
-                db_ = nullptr;
-                return false;
+StoreStatus StatusOf(int code) {
+    switch (Primary(code)) {
+        case SQLITE_OK:
+        case SQLITE_DONE:
+        case SQLITE_ROW:
+            return StoreStatus::Done;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return StoreStatus::Busy;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_FORMAT:
+            return StoreStatus::Unusable;
+        case SQLITE_IOERR:
+            // Shared memory that cannot be mapped is a WAL index left by someone else.
+            switch (code) {
+                case SQLITE_IOERR_SHMOPEN:
+                case SQLITE_IOERR_SHMSIZE:
+                case SQLITE_IOERR_SHMLOCK:
+                case SQLITE_IOERR_SHMMAP:
+                    return StoreStatus::Unusable;
+                default:
+                    return StoreStatus::Failed;
             }
-            GiveUp(sqlite3_errmsg(db_));
-            return false;
-        }
+        default:
+            return StoreStatus::Failed;
     }
-    sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    return true;
 }
 
-AnswerStore::Write AnswerStore::WriteWaiting() {
-    const int begun = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (begun != SQLITE_OK) {
-        if (IsBusy(begun)) {
-            return Write::Busy;
-        }
-        GiveUp(sqlite3_errmsg(db_));
-        return Write::Failed;
+std::string Reason(int code, sqlite3* db) {
+    if (db != nullptr && sqlite3_extended_errcode(db) == code) {
+        return sqlite3_errmsg(db);
     }
-    Statement insert = Prepare(db_, InsertAnswer);
-    int step = insert ? SQLITE_DONE : SQLITE_ERROR;
-    for (const zotal::AnswerRecord& record : waiting_) {
-        if (step != SQLITE_DONE) {
+    return sqlite3_errstr(code);
+}
+
+AnswerStore::AnswerStore(std::filesystem::path file, StoreOptions options)
+    : file_(std::move(file)), options_(std::move(options)) {}
+
+void AnswerStore::Close() {
+    db_.reset();
+}
+
+StoreResult AnswerStore::Fail(int code, const std::string& what) {
+    StoreResult result{StatusOf(code), what + ": " + Reason(code, db_.get())};
+    if (result.status == StoreStatus::Done) {
+        result.status = StoreStatus::Failed;
+    }
+    return result;
+}
+
+StoreResult AnswerStore::Open() {
+    Close();
+    // The file is made here, 0600, so that SQLite (which would make it 0644) only opens it, and
+    // its journals, made with the file's mode, are private too.
+    const int fd = ::open(file_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return FromErrno(errno, "cannot be opened");
+    }
+    struct stat info {};
+    std::array<char, 100> header{};
+    const bool known = ::fstat(fd, &info) == 0;
+    if (known && info.st_uid == ::geteuid() && (info.st_mode & 077) != 0) {
+        ::fchmod(fd, 0600);  // made by an older program with the default mode
+    }
+    const ssize_t got = ::pread(fd, header.data(), header.size(), 0);
+    ::close(fd);
+    if (!known || !S_ISREG(info.st_mode)) {
+        return {StoreStatus::Unusable, "not a regular file"};
+    }
+    if (got > 0 && (got < 100 || std::memcmp(header.data(), "SQLite format 3", 16) != 0)) {
+        return {StoreStatus::Unusable, "not a history file"};
+    }
+    const bool fileIsWal = got == 100 && header[18] == 2 && header[19] == 2;
+
+    int code = SQLITE_OK;
+    db_ = OpenDatabase(file_.string(), SQLITE_OPEN_READWRITE, code);
+    if (!db_) {
+        return Fail(code, "cannot be opened");
+    }
+    sqlite3_busy_timeout(db_.get(), static_cast<int>(options_.busyWait.count()));
+    sqlite3_create_function(db_.get(), "zotal_uuid", 0, SQLITE_UTF8, nullptr, SqlUuid, nullptr,
+                            nullptr);
+    sqlite3_create_function(db_.get(), "zotal_name", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                            SqlName, nullptr, nullptr);
+    // What a teacher removes must not linger in free pages.
+    Execute(db_.get(), "PRAGMA secure_delete=ON");
+
+    StoreResult result = SetJournal(fileIsWal);
+    if (result.done()) {
+        result = MakeSchema();
+    }
+    if (!result.done()) {
+        Close();
+    }
+    return result;
+}
+
+StoreResult AnswerStore::SetJournal(bool fileIsWal) {
+    const std::optional<long> type =
+        options_.fileSystemType ? options_.fileSystemType : FileSystemType(file_.parent_path());
+    // Where the file system cannot be asked, the journal that works everywhere.
+    journal_ = type ? JournalModeFor(*type) : JournalMode::Rollback;
+    sqlite3* db = db_.get();
+    int code = SQLITE_OK;
+    if (journal_ == JournalMode::Wal) {
+        const std::string mode = PragmaText(db, "PRAGMA journal_mode=WAL", code);
+        if (code != SQLITE_OK) {
+            return Fail(code, "the journal cannot be set");
+        }
+        if (mode != "wal") {
+            return {StoreStatus::Failed, "the journal cannot be set: SQLite kept " + mode};
+        }
+        Execute(db, "PRAGMA synchronous=NORMAL");
+        return {};
+    }
+    if (fileIsWal) {
+        // An exclusive lock taken before the first read makes SQLite keep the WAL index in its
+        // own memory: the checkpoint never maps the -shm file a network file system cannot share.
+        Execute(db, "PRAGMA locking_mode=EXCLUSIVE");
+    }
+    const std::string mode = PragmaText(db, "PRAGMA journal_mode=DELETE", code);
+    if (fileIsWal) {
+        Execute(db, "PRAGMA locking_mode=NORMAL");
+        QueryNumber(db, "SELECT count(*) FROM sqlite_master", 0);  // lets the lock go
+        if (code == SQLITE_OK && mode == "delete") {
+            ::unlink(Beside(file_, "-shm").c_str());
+        }
+    }
+    if (code != SQLITE_OK) {
+        return Fail(code, "the WAL journal cannot be switched off");
+    }
+    if (mode != "delete") {
+        return {StoreStatus::Failed, "the journal cannot be set: SQLite kept " + mode};
+    }
+    Execute(db, "PRAGMA synchronous=FULL");
+    return {};
+}
+
+StoreResult AnswerStore::MakeSchema() {
+    sqlite3* db = db_.get();
+    const Statement query = Prepare(db, "PRAGMA user_version");
+    const int step = query ? sqlite3_step(query.get()) : sqlite3_extended_errcode(db);
+    if (step != SQLITE_ROW) {
+        return Fail(step, "cannot be read");
+    }
+    const int version = sqlite3_column_int(query.get(), 0);
+    sqlite3_reset(query.get());  // a statement under way would keep the upgrade from its table
+    if (version > SchemaVersion) {
+        return {StoreStatus::Unusable,
+                "written by a newer version (" + std::to_string(version) + ")"};
+    }
+    if (version == SchemaVersion) {
+        return {};
+    }
+    if (version == 0 && QueryNumber(db, "SELECT count(*) FROM sqlite_master", 0) != 0) {
+        return {StoreStatus::Unusable, "not a history file"};
+    }
+    int code = Execute(db, "BEGIN IMMEDIATE");
+    if (code != SQLITE_OK) {
+        return Fail(code, "the table cannot be made");
+    }
+    if (version == 1) {
+        code = Execute(db,
+                       "ALTER TABLE answers RENAME TO answers_v1;"
+                       "DROP INDEX IF EXISTS answers_by_child;");
+    }
+    if (code == SQLITE_OK) {
+        code = Execute(db, CreateSchema().c_str());
+    }
+    if (code == SQLITE_OK && version == 1) {
+        const Statement copy = Prepare(db, CopyVersion1Rows().c_str());
+        code = copy ? SQLITE_OK : sqlite3_extended_errcode(db);
+        if (copy) {
+            BindText(copy.get(), 1, options_.version1Machine);
+            code =
+                sqlite3_step(copy.get()) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
+        }
+        if (code == SQLITE_OK) {
+            code = Execute(db, "DROP TABLE answers_v1");
+        }
+    }
+    if (code == SQLITE_OK) {
+        code = Execute(db, "COMMIT");
+    }
+    if (code != SQLITE_OK) {
+        const StoreResult failed =
+            Fail(code, version == 1 ? "cannot be upgraded" : "cannot be made");
+        Execute(db, "ROLLBACK");
+        return failed;
+    }
+    return {};
+}
+
+StoreResult AnswerStore::Write(const std::vector<zotal::AnswerRecord>& records) {
+    if (!db_) {
+        return {StoreStatus::Failed, "not open"};
+    }
+    sqlite3* db = db_.get();
+    int code = Execute(db, "BEGIN IMMEDIATE");
+    if (code != SQLITE_OK) {
+        return Fail(code, "cannot be written");
+    }
+    const Statement insert = Prepare(db, InsertAnswer().c_str());
+    code = insert ? SQLITE_OK : sqlite3_extended_errcode(db);
+    for (const zotal::AnswerRecord& record : records) {
+        if (code != SQLITE_OK) {
             break;
         }
-        step = Bind(insert.get(), record);
+        BindRecord(insert.get(), record);
+        code = sqlite3_step(insert.get()) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
     }
-    insert.reset();
-    const int done =
-        step == SQLITE_DONE ? sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) : step;
-    if (done == SQLITE_OK) {
-        waiting_.clear();
-        return Write::Done;
+    if (code == SQLITE_OK) {
+        code = Execute(db, "COMMIT");
     }
-    const std::string why = sqlite3_errmsg(db_);
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    if (IsBusy(done)) {
-        return Write::Busy;
+    if (code != SQLITE_OK) {
+        const StoreResult failed = Fail(code, "cannot be written");
+        Execute(db, "ROLLBACK");
+        return failed;
     }
-    GiveUp(why);
-    return Write::Failed;
+    return {};
 }
 
-void AnswerStore::GiveUp(const std::string& why) {
-    std::fprintf(stderr, "zotal: the answer history is not kept (%s): %s\n", file_.c_str(),
-                 why.c_str());
-    broken_ = true;
-    waiting_.clear();
-    if (db_ != nullptr) {
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
+std::vector<std::string> AnswerStore::Children() {
+    std::vector<std::string> children;
+    if (!db_) {
+        return children;
     }
+    const Statement select = Prepare(db_.get(), "SELECT DISTINCT child FROM answers ORDER BY 1");
+    while (select && sqlite3_step(select.get()) == SQLITE_ROW) {
+        children.push_back(ColumnText(select.get(), 0));
+    }
+    return children;
+}
+
+StoreResult AnswerStore::CopyOfChild(const std::string& child, std::string& bytes) {
+    bytes.clear();
+    if (!db_) {
+        return {StoreStatus::Failed, "not open"};
+    }
+    sqlite3* db = db_.get();
+    int code = Execute(db, "ATTACH ':memory:' AS copy");
+    if (code != SQLITE_OK) {
+        return Fail(code, "no copy can be made");
+    }
+    code = Execute(db, CreateSchema("copy").c_str());
+    if (code == SQLITE_OK) {
+        const Statement copy = Prepare(db, CopyChildRows().c_str());
+        code = copy ? SQLITE_OK : sqlite3_extended_errcode(db);
+        if (copy) {
+            BindText(copy.get(), 1, child);
+            code =
+                sqlite3_step(copy.get()) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
+        }
+    }
+    if (code == SQLITE_OK) {
+        code = Execute(db, "VACUUM copy");
+    }
+    if (code == SQLITE_OK) {
+        sqlite3_int64 size = 0;
+        unsigned char* image = sqlite3_serialize(db, "copy", &size, 0);
+        if (image != nullptr) {
+            bytes.assign(reinterpret_cast<const char*>(image), static_cast<std::size_t>(size));
+            sqlite3_free(image);
+        } else {
+            code = SQLITE_NOMEM;
+        }
+    }
+    const StoreResult result = code == SQLITE_OK ? StoreResult{} : Fail(code, "no copy made");
+    Execute(db, "DETACH copy");
+    return result;
+}
+
+StoreResult AnswerStore::RemoveChildUpTo(const std::string& child, int64_t time, int& removed) {
+    removed = 0;
+    if (!db_) {
+        return {StoreStatus::Failed, "not open"};
+    }
+    sqlite3* db = db_.get();
+    const Statement remove =
+        Prepare(db, "DELETE FROM answers WHERE child IN (?1, ?2) AND time <= ?3");
+    if (!remove) {
+        return Fail(sqlite3_extended_errcode(db), "cannot be changed");
+    }
+    BindText(remove.get(), 1, child);
+    BindText(remove.get(), 2, LegacyBytes(child).value_or(child));
+    sqlite3_bind_int64(remove.get(), 3, time);
+    const int step = sqlite3_step(remove.get());
+    if (step != SQLITE_DONE) {
+        return Fail(sqlite3_extended_errcode(db), "cannot be changed");
+    }
+    removed = sqlite3_changes(db);
+    sqlite3_reset(remove.get());  // VACUUM runs only when no statement is under way
+    if (removed == 0) {
+        return {};
+    }
+    // Secure delete cleared the rows; VACUUM leaves no page that held them, and the WAL, which
+    // holds the pages as they were, is emptied.
+    const int code = Execute(db, "VACUUM");
+    if (code != SQLITE_OK) {
+        return Fail(code, "cannot be cleaned");
+    }
+    if (journal_ == JournalMode::Wal &&
+        QueryNumber(db, "PRAGMA wal_checkpoint(TRUNCATE)", 1) != 0) {
+        return {StoreStatus::Busy, "its WAL is held open by another program"};
+    }
+    return {};
 }
 
 }  // namespace history

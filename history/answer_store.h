@@ -1,54 +1,85 @@
 #pragma once
 
-// The answer history on disk: one SQLite file per machine in the data folder,
-// "zotal-history-<machine>.sqlite", so that machines sharing a network folder never write the
-// same file. WAL journal, a versioned schema, made on the first record.
+// The live answer history of one user on one machine: one SQLite file in the user's data folder,
+// made 0600 (its journals take the same mode), written by one program's history thread at a
+// time. WAL on a local disk; on a network or FUSE file system a rollback journal, and a WAL file
+// left there by an older program is checkpointed and switched off at the first open, without
+// ever mapping its shared memory. A version-1 file is upgraded in place: its records get UUIDs.
 //
-// It never holds up a drill: a busy database gets a few milliseconds, then the records wait in
-// memory for the next record or the end of the program. A database that cannot be made, opened
-// or written (missing folder, read-only, damaged, from a newer program) loses records only, with
-// one line on stderr.
+// It answers every step with what happened, so the caller can choose: busy (try again later, the
+// records go to the spill file meanwhile), failed (the disk: try again later), or unusable (this
+// file cannot be the history: damaged, foreign, newer, not permitted; use another).
 
-#include <cstddef>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/answer_record.h"
-
-struct sqlite3;
+#include "file_system.h"
+#include "sqlite_handle.h"
 
 namespace history {
 
-// The machine's name as it goes into a file name: letters, digits, '-' and '_' only.
-std::string MachineName();
+enum class StoreStatus { Done, Busy, Failed, Unusable };
 
-// Where the history of `machine` lies in `folder`.
-std::filesystem::path HistoryFile(const std::filesystem::path& folder, const std::string& machine);
+struct StoreResult {
+    StoreStatus status = StoreStatus::Done;
+    std::string why;  // for all but Done
+    bool done() const { return status == StoreStatus::Done; }
+};
+
+struct StoreOptions {
+    // How long a write waits for another connection to let go, before it counts as busy.
+    std::chrono::milliseconds busyWait{200};
+    // The statfs type of the folder as the tests choose it; else statfs says.
+    std::optional<long> fileSystemType;
+    // The machine a version-1 file's records came from.
+    std::string version1Machine;
+};
 
 class AnswerStore {
   public:
-    AnswerStore(std::filesystem::path folder, std::string machine);
-    ~AnswerStore();  // one last try for what waits
-    AnswerStore(const AnswerStore&) = delete;
-    AnswerStore& operator=(const AnswerStore&) = delete;
+    AnswerStore(std::filesystem::path file, StoreOptions options = {});
 
-    // Keeps the record and writes all that waits, if the database lets it at once.
-    void Add(const zotal::AnswerRecord& record);
-    // Writes what waits; true when nothing waits any more.
-    bool Flush();
-    std::size_t Waiting() const { return waiting_.size(); }
+    // Makes the file where there is none, sets the journal, makes or upgrades the table.
+    StoreResult Open();
+    bool IsOpen() const { return db_ != nullptr; }
+    void Close();
+
+    // All the records in one transaction, or none of them.
+    StoreResult Write(const std::vector<zotal::AnswerRecord>& records);
+
+    // The names of the children with records here.
+    std::vector<std::string> Children();
+
+    // A copy of the child's records alone as the bytes of a history file of its own (schema
+    // version 2, rollback journal, vacuumed); empty with the reason when it cannot be made.
+    StoreResult CopyOfChild(const std::string& child, std::string& bytes);
+
+    // Deletes the child's records made up to `time` (the name in UTF-8 and in its legacy bytes),
+    // leaving none of their bytes in the file, its free pages or its WAL.
+    StoreResult RemoveChildUpTo(const std::string& child, int64_t time, int& removed);
+
+    JournalMode Journal() const { return journal_; }
+    const std::filesystem::path& File() const { return file_; }
 
   private:
-    enum class Write { Done, Busy, Failed };
-    bool Open();
-    Write WriteWaiting();
-    void GiveUp(const std::string& why);
+    StoreResult SetJournal(bool fileIsWal);
+    StoreResult MakeSchema();
+    StoreResult Fail(int code, const std::string& what);
 
     std::filesystem::path file_;
-    sqlite3* db_ = nullptr;
-    std::vector<zotal::AnswerRecord> waiting_;
-    bool broken_ = false;  // failed once: records are dropped from then on
+    StoreOptions options_;
+    Database db_{nullptr, sqlite3_close_v2};
+    JournalMode journal_ = JournalMode::Wal;
 };
+
+// Why a SQLite code stops a store: busy, the disk, or the file itself.
+StoreStatus StatusOf(int code);
+
+// "SQLite error text (what)" for messages.
+std::string Reason(int code, sqlite3* db);
 
 }  // namespace history

@@ -1,132 +1,172 @@
 #include "history_reader.h"
 
-#include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <memory>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <unordered_set>
 
-#include "core/name_encoding.h"
+#include "history_files.h"
+#include "record_row.h"
 #include "schema.h"
+#include "sqlite_handle.h"
 
 namespace history {
 
 namespace {
 
-using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+constexpr int BusyMilliseconds = 1000;  // a drill writing meanwhile is done in milliseconds
 
-bool IsHistoryFile(const std::filesystem::directory_entry& entry) {
-    const std::string name = entry.path().filename().string();
-    return entry.is_regular_file() && name.starts_with("zotal-history-") &&
-           name.ends_with(".sqlite");
-}
-
-std::vector<std::filesystem::path> HistoryFiles(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (IsHistoryFile(entry)) {
-            files.push_back(entry.path());
-        }
+std::string ReadDatabase(sqlite3* db, std::vector<zotal::AnswerRecord>& out) {
+    const Statement query = Prepare(db, "PRAGMA user_version");
+    if (!query) {
+        return ReasonOf(sqlite3_extended_errcode(db), db);
     }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-Database Open(const std::filesystem::path& file, int flags) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
-    Database database(db, sqlite3_close_v2);
-    if (database) {
-        sqlite3_busy_timeout(db, 1000);  // a drill writing meanwhile is done in milliseconds
+    const int step = sqlite3_step(query.get());
+    if (step != SQLITE_ROW) {
+        return ReasonOf(sqlite3_extended_errcode(db), db);
     }
-    return database;
-}
-
-std::string Column(sqlite3_stmt* s, int at) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, at));
-    return text != nullptr ? std::string(text) : std::string();
-}
-
-// The file's schema version, or -1 when it is no SQLite file of ours.
-int VersionOf(sqlite3* db) {
-    Statement version(nullptr, sqlite3_finalize);
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &raw, nullptr) != SQLITE_OK) {
-        return -1;
+    const int version = sqlite3_column_int(query.get(), 0);
+    if (version > SchemaVersion) {
+        return "written by a newer version";
     }
-    version.reset(raw);
-    return sqlite3_step(raw) == SQLITE_ROW ? sqlite3_column_int(raw, 0) : -1;
-}
-
-std::string ReadDatabase(sqlite3* database, std::vector<zotal::AnswerRecord>& out) {
-    const int version = VersionOf(database);
-    if (version != SchemaVersion) {
-        return version < 0 ? "not a history file" : "written by another version";
+    if (version < 1) {
+        return "not a history file";
     }
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(database, SelectAnswers, -1, &raw, nullptr) != SQLITE_OK) {
-        return sqlite3_errmsg(database);
+    const Statement select = Prepare(db, SelectAnswers(version).c_str());
+    if (!select) {
+        const int code = sqlite3_extended_errcode(db);
+        return Primary(code) == SQLITE_ERROR ? "not a history file" : ReasonOf(code, db);
     }
-    Statement select(raw, sqlite3_finalize);
-    int step = SQLITE_ROW;
     std::vector<zotal::AnswerRecord> read;
-    while ((step = sqlite3_step(raw)) == SQLITE_ROW) {
-        zotal::AnswerRecord r;
-        r.time = sqlite3_column_int64(raw, 0);
-        r.sessionStart = sqlite3_column_int64(raw, 1);
-        r.program = Column(raw, 2);
-        r.child = ChildName(Column(raw, 3));
-        r.level = sqlite3_column_int(raw, 4);
-        const std::string mode = Column(raw, 5);
-        r.mode = mode.empty() ? '?' : mode[0];
-        r.top = sqlite3_column_int(raw, 6);
-        r.bottom = sqlite3_column_int(raw, 7);
-        r.third = sqlite3_column_int(raw, 8);
-        r.result = sqlite3_column_int(raw, 9);
-        r.answer = Column(raw, 10);
-        r.marks = Column(raw, 11);
-        if (!zotal::OutcomeFromName(Column(raw, 12), r.outcome)) {
-            continue;  // a row of a kind this reader does not know
+    int row = SQLITE_ROW;
+    while ((row = sqlite3_step(select.get())) == SQLITE_ROW) {
+        if (auto record = ReadRecord(select.get())) {
+            read.push_back(std::move(*record));
         }
-        r.helpsUsed = static_cast<unsigned>(sqlite3_column_int(raw, 13));
-        r.seconds = sqlite3_column_int(raw, 14);
-        read.push_back(std::move(r));
     }
-    if (step != SQLITE_DONE) {
-        return sqlite3_errmsg(database);
+    if (row != SQLITE_DONE) {
+        return ReasonOf(sqlite3_extended_errcode(db), db);
     }
-    out.insert(out.end(), read.begin(), read.end());
+    out.insert(out.end(), std::make_move_iterator(read.begin()),
+               std::make_move_iterator(read.end()));
     return {};
 }
 
-std::string ReadFile(const std::filesystem::path& file, std::vector<zotal::AnswerRecord>& out) {
-    Database db = Open(file, SQLITE_OPEN_READONLY);
+std::string ReadUri(const std::string& uri, std::vector<zotal::AnswerRecord>& out) {
+    int code = SQLITE_OK;
+    const Database db = OpenDatabase(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, code);
     if (!db) {
-        return "cannot be opened";
+        return ReasonOf(code, nullptr);
     }
+    sqlite3_busy_timeout(db.get(), BusyMilliseconds);
     return ReadDatabase(db.get(), out);
+}
+
+bool HasContent(const std::filesystem::path& file) {
+    struct stat info {};
+    return ::lstat(file.c_str(), &info) == 0 && info.st_size > 0;
+}
+
+bool CopyBytes(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::ifstream in(from, std::ios::binary);
+    std::ofstream out(to, std::ios::binary);
+    out << in.rdbuf();
+    return in.good() || in.eof() ? static_cast<bool>(out) : false;
+}
+
+// A private copy of the file with its journals, in a folder of our own that goes with it; SQLite
+// brings the copy up to date as it opens it, and whatever it writes, it writes there.
+std::string ReadPrivateCopy(const std::filesystem::path& file,
+                            std::vector<zotal::AnswerRecord>& out) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern =
+        (std::filesystem::path(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") / "zotal-read-XXXXXX")
+            .string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        return std::string("no private copy can be made: ") + std::strerror(errno);
+    }
+    const std::filesystem::path folder = pattern;
+    const std::filesystem::path copy = folder / "history.sqlite";
+    std::string why;
+    if (!CopyBytes(file, copy)) {
+        why = "not permitted";
+    }
+    for (const char* suffix : {"-wal", "-journal"}) {
+        if (why.empty() && HasContent(Beside(file, suffix)) &&
+            !CopyBytes(Beside(file, suffix), Beside(copy, suffix))) {
+            why = "not permitted";
+        }
+    }
+    if (why.empty()) {
+        int code = SQLITE_OK;
+        const Database db = OpenDatabase(copy.string(), SQLITE_OPEN_READWRITE, code);
+        why = db ? ReadDatabase(db.get(), out) : ReasonOf(code, nullptr);
+    }
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    return why;
 }
 
 }  // namespace
 
-std::string ChildName(const std::string& stored) {
-    // Programs before UTF-8 stored the settings' ISO-8859-1 bytes as they were.
-    return zotal::IsUtf8(stored) ? stored : zotal::Latin1ToUtf8(stored);
-}
-
-std::vector<std::string> StoredChildNames(const std::string& name) {
-    std::vector<std::string> stored{name};
-    // The old form only where it is read back as this name, not as another child's.
-    if (const auto latin1 = zotal::Utf8ToLatin1(name); latin1 && !zotal::IsUtf8(*latin1)) {
-        stored.push_back(*latin1);
+std::string ReadHistoryFile(const std::filesystem::path& file, bool copy,
+                            std::vector<zotal::AnswerRecord>& out) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EACCES || error == EPERM) {
+            return "not permitted";
+        }
+        return error == ELOOP ? "a symbolic link, not read" : std::strerror(error);
     }
-    return stored;
+    struct stat info {};
+    std::array<char, 16> magic{};
+    const bool known = ::fstat(fd, &info) == 0;
+    const ssize_t got = ::read(fd, magic.data(), magic.size());
+    ::close(fd);
+    if (!known || !S_ISREG(info.st_mode)) {
+        return "not a history file";
+    }
+    if (info.st_size == 0) {
+        return "empty";
+    }
+    if (got < 16 || std::memcmp(magic.data(), "SQLite format 3", 16) != 0) {
+        return "not a history file";
+    }
+    const bool journal = HasContent(Beside(file, "-wal")) || HasContent(Beside(file, "-journal"));
+    const bool own = info.st_uid == ::geteuid();
+    if (copy || (!own && !journal)) {
+        return ReadUri(FileUri(file, "mode=ro&immutable=1"), out);
+    }
+    if (!own) {
+        return ReadPrivateCopy(file, out);
+    }
+    std::vector<zotal::AnswerRecord> read;
+    std::string why = ReadUri(FileUri(file, "mode=ro"), read);
+    if (!why.empty() && why != "locked") {
+        // A folder we may not write, say: what SQLite would need beside the file is not there.
+        read.clear();
+        why = ReadPrivateCopy(file, read);
+    }
+    out.insert(out.end(), std::make_move_iterator(read.begin()),
+               std::make_move_iterator(read.end()));
+    return why;
 }
 
 std::string ReadHistoryBytes(const std::string& bytes, std::vector<zotal::AnswerRecord>& out) {
-    Database db = Open(":memory:", SQLITE_OPEN_READWRITE);
-    if (!db || bytes.empty()) {
+    if (bytes.empty()) {
+        return "empty";
+    }
+    int code = SQLITE_OK;
+    const Database db = OpenDatabase(":memory:", SQLITE_OPEN_READWRITE, code);
+    if (!db) {
         return "not a history file";
     }
     auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
@@ -144,45 +184,44 @@ std::string ReadHistoryBytes(const std::string& bytes, std::vector<zotal::Answer
     return ReadDatabase(db.get(), out);
 }
 
-History ReadHistory(const std::filesystem::path& folder) {
-    History history;
-    for (const auto& file : HistoryFiles(folder)) {
-        const std::string why = ReadFile(file, history.records);
-        if (!why.empty()) {
-            history.skipped.push_back(file.filename().string() + ": " + why);
+void KeepEachRecordOnce(std::vector<zotal::AnswerRecord>& records) {
+    std::unordered_set<std::string> seen;
+    std::vector<zotal::AnswerRecord> once;
+    once.reserve(records.size());
+    for (zotal::AnswerRecord& record : records) {
+        if (record.uuid.empty() || seen.insert(record.uuid).second) {
+            once.push_back(std::move(record));
         }
     }
-    std::stable_sort(history.records.begin(), history.records.end(),
+    std::stable_sort(once.begin(), once.end(),
                      [](const auto& a, const auto& b) { return a.time < b.time; });
-    return history;
+    records = std::move(once);
 }
 
-int RemoveChild(const std::filesystem::path& folder, const std::string& name) {
-    int removed = 0;
-    for (const auto& file : HistoryFiles(folder)) {
-        Database db = Open(file, SQLITE_OPEN_READWRITE);
-        if (!db || VersionOf(db.get()) != SchemaVersion) {
-            return -1;
-        }
-        sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v2(db.get(), "DELETE FROM answers WHERE child = ?1", -1, &raw,
-                               nullptr) != SQLITE_OK) {
-            return -1;
-        }
-        Statement remove(raw, sqlite3_finalize);
-        // What a teacher removes must not linger in the file's free pages.
-        sqlite3_exec(db.get(), "PRAGMA secure_delete=ON", nullptr, nullptr, nullptr);
-        for (const std::string& stored : StoredChildNames(name)) {
-            sqlite3_reset(raw);
-            sqlite3_bind_text(raw, 1, stored.data(), static_cast<int>(stored.size()),
-                              SQLITE_TRANSIENT);
-            if (sqlite3_step(raw) != SQLITE_DONE) {
-                return -1;
-            }
-            removed += sqlite3_changes(db.get());
+History ReadHistory(const std::filesystem::path& folder) {
+    std::vector<std::pair<std::filesystem::path, bool>> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (IsHistoryFile(name) || IsCopyFile(name)) {
+            files.emplace_back(entry.path(), IsCopyFile(name));
         }
     }
-    return removed;
+    std::sort(files.begin(), files.end());
+    History history;
+    if (error) {
+        history.skipped.push_back(
+            folder.string() + ": " +
+            (error == std::errc::permission_denied ? "not permitted" : error.message()));
+    }
+    for (const auto& [file, copy] : files) {
+        const std::string why = ReadHistoryFile(file, copy, history.records);
+        if (!why.empty()) {
+            history.skipped.push_back(file.string() + ": " + why);
+        }
+    }
+    KeepEachRecordOnce(history.records);
+    return history;
 }
 
 }  // namespace history

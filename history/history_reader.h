@@ -1,8 +1,13 @@
 #pragma once
 
-// Reads the answer history of a data folder for the teacher: every machine's file in it.
-// A file that is damaged, foreign or from a newer program is skipped and named in `skipped`;
-// reading never writes.
+// Reads the answer history for the teacher: the live histories of a data folder and the copies of
+// a class folder, each record once (by its UUID) whatever the number of places it was read from.
+//
+// Reading never writes. A history this user does not own is read without making any file beside
+// it: opened immutable when no journal is beside it, else from a private copy of the file and its
+// journal; a class folder's copies are always opened immutable. A file that cannot be read is
+// named with the precise reason: locked, not permitted, not a history file, written by a newer
+// version, empty, damaged.
 
 #include <filesystem>
 #include <string>
@@ -13,25 +18,21 @@
 namespace history {
 
 struct History {
-    std::vector<zotal::AnswerRecord> records;  // by time
-    std::vector<std::string> skipped;          // files that could not be read, and why
+    std::vector<zotal::AnswerRecord> records;  // by time, each UUID once
+    std::vector<std::string> skipped;          // "PATH: why" for what could not be read
 };
 
+// Every history file and copy in `folder`.
 History ReadHistory(const std::filesystem::path& folder);
 
-// Reads one history file held in memory; answers why not when it cannot, else empty.
+// One file; answers why not when it cannot be read, else empty. `copy`: a class folder's copy.
+std::string ReadHistoryFile(const std::filesystem::path& file, bool copy,
+                            std::vector<zotal::AnswerRecord>& out);
+
+// One history file held in memory; answers why not when it cannot, else empty.
 std::string ReadHistoryBytes(const std::string& bytes, std::vector<zotal::AnswerRecord>& out);
 
-// The name of a stored record's child in UTF-8: rows of programs that wrote the settings'
-// ISO-8859-1 bytes ("Zo\xEB") read as the same child as rows in UTF-8 ("Zo\xC3\xAB").
-std::string ChildName(const std::string& stored);
-
-// The forms in which rows of the child `name` (UTF-8) may be stored: the name itself, and its
-// ISO-8859-1 bytes where ChildName reads them back as this name.
-std::vector<std::string> StoredChildNames(const std::string& name);
-
-// Removes every record of the child `name` (as ChildName reads it) from every machine's file
-// in `folder`; answers how many were removed, or -1 when a file could not be changed.
-int RemoveChild(const std::filesystem::path& folder, const std::string& name);
+// Keeps the first record of each UUID (records without one are all kept), then sorts by time.
+void KeepEachRecordOnce(std::vector<zotal::AnswerRecord>& records);
 
 }  // namespace history

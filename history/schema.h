@@ -1,42 +1,37 @@
 #pragma once
 
-// The history file's table, shared by the store that writes it and the report that reads it.
-// Version 1 (PRAGMA user_version = 1): one row per record, columns as zotal::AnswerRecord.
+// The history file's table, shared by the store that writes it, the copies it publishes, and the
+// report that reads them. Version 2 (PRAGMA user_version = 2): one row per record, columns as
+// zotal::AnswerRecord, each row with a random UUID of its own. Version 1 had no uuid, set_start,
+// source, machine, class or sent; such a file is read as it is and upgraded in place by the store
+// that owns it.
+
+#include <string>
+#include <string_view>
 
 namespace history {
 
-inline constexpr int SchemaVersion = 1;
+inline constexpr int SchemaVersion = 2;
 
-inline constexpr const char* CreateSchema = R"sql(
-CREATE TABLE IF NOT EXISTS answers (
-  id INTEGER PRIMARY KEY,
-  time INTEGER NOT NULL,
-  session_start INTEGER NOT NULL,
-  program TEXT NOT NULL,
-  child TEXT NOT NULL,
-  level INTEGER NOT NULL,
-  mode TEXT NOT NULL,
-  top INTEGER NOT NULL,
-  bottom INTEGER NOT NULL,
-  third INTEGER NOT NULL,
-  result INTEGER NOT NULL,
-  answer TEXT NOT NULL,
-  marks TEXT NOT NULL,
-  outcome TEXT NOT NULL,
-  helps INTEGER NOT NULL,
-  seconds INTEGER NOT NULL
-);
-CREATE INDEX IF NOT EXISTS answers_by_child ON answers (child, time);
-PRAGMA user_version = 1;
-)sql";
+// Makes the table of version 2 in `schema` ("main", or an attached copy).
+std::string CreateSchema(std::string_view schema = "main");
 
-inline constexpr const char* InsertAnswer =
-    "INSERT INTO answers (time, session_start, program, child, level, mode, top, bottom, third, "
-    "result, answer, marks, outcome, helps, seconds) "
-    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)";
+// Adds a record; one whose UUID is there already is the same record and is not added twice.
+// Parameters as BindRecord binds them.
+std::string InsertAnswer(std::string_view schema = "main");
 
-inline constexpr const char* SelectAnswers =
-    "SELECT time, session_start, program, child, level, mode, top, bottom, third, result, answer, "
-    "marks, outcome, helps, seconds FROM answers ORDER BY time, id";
+// Every record, oldest first, columns as ReadRecord reads them; for version 1, as version 2
+// reads it: no UUID (never taken for another record's), the session for the set, the source
+// from the mode.
+std::string SelectAnswers(int version);
+
+// The upgrade in place, in one transaction: the old table renamed `answers_v1` (its index
+// dropped), CreateSchema, these rows copied, the old table dropped. Old rows get a UUID (the SQL
+// function zotal_uuid()), their name read as the programs wrote it (zotal_name(child)), and the
+// machine of the file's name (?1).
+std::string CopyVersion1Rows();
+
+// The rows of one child (?1) copied from the main database into the attached `copy`.
+std::string CopyChildRows();
 
 }  // namespace history

@@ -44,14 +44,17 @@ ChildReport ReportOf(const std::string& child, const std::vector<const zotal::An
     report.child = child;
     report.problems = static_cast<int>(own.size());
 
-    // Two machines may open a window in the same second; the program keeps their sessions apart
-    // at least when the programs differ.
+    // A session is one set worked on: leaving the work window and coming back goes on with it.
+    // Records of the first history version know only the window's opening. Two machines may
+    // start a set in the same second; the report keeps their sessions apart at least when the
+    // programs differ.
     std::map<std::pair<int64_t, std::string>, SessionSummary> sessions;
     std::map<std::tuple<std::string, int, char>, int> levels;
     std::vector<zotal::AnsweredProblem> answers;
     for (const zotal::AnswerRecord* r : own) {
-        SessionSummary& s = sessions[{r->sessionStart, r->program}];
-        s.start = r->sessionStart;
+        const int64_t start = r->setStart != 0 ? r->setStart : r->sessionStart;
+        SessionSummary& s = sessions[{start, r->program}];
+        s.start = start;
         s.program = r->program;
         s.mode = r->mode;
         s.right += IsRight(r->outcome) ? 1 : 0;

@@ -14,7 +14,8 @@
 
 namespace report {
 
-// One opening of the work window: the records of one program with one sessionStart.
+// One set worked on, over every opening of the work window on it: the records of one program
+// with one setStart (sessionStart for records that have none).
 struct SessionSummary {
     int64_t start = 0;
     std::string program;

@@ -1,8 +1,10 @@
 #include "data_folders.h"
 
-#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <system_error>
+
+#include "core/configuration.h"
 
 namespace report {
 
@@ -11,6 +13,15 @@ namespace {
 std::filesystem::path Environment(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+bool Exists(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error);
+}
+
+std::string Plural(int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 }  // namespace
@@ -25,39 +36,90 @@ std::filesystem::path DefaultDataFolder() {
     return Environment("HOME") / ".local" / "share" / "zotal";
 }
 
-history::History ReadFolders(const std::vector<std::filesystem::path>& folders) {
+std::vector<Folder> DefaultFolders(std::vector<std::string>& problems) {
+    std::vector<Folder> folders{{DefaultDataFolder(), false}};
+    const zotal::Configuration configuration =
+        zotal::LoadConfiguration(zotal::ProcessEnvironment(), problems);
+    if (!configuration.classFolder.empty()) {
+        folders.push_back({configuration.classFolder, true});
+    }
+    return folders;
+}
+
+std::vector<Folder> NamedFolders(const std::vector<std::filesystem::path>& paths) {
+    std::vector<Folder> folders;
+    for (const auto& path : paths) {
+        folders.push_back({path, true});
+    }
+    return folders;
+}
+
+history::History ReadFolders(const std::vector<Folder>& folders) {
     history::History all;
-    for (const std::filesystem::path& folder : folders) {
-        // A mistyped folder would otherwise read as a folder where nobody has worked yet.
-        if (std::error_code error; !std::filesystem::is_directory(folder, error)) {
-            all.skipped.push_back(folder.string() + ": no such folder");
+    for (const Folder& folder : folders) {
+        if (!Exists(folder.path)) {
+            // A mistyped folder would otherwise read as a folder where nobody has worked yet.
+            if (folder.required) {
+                all.skipped.push_back(folder.path.string() + ": no such folder");
+            }
             continue;
         }
-        history::History one = history::ReadHistory(folder);
+        history::History one = history::ReadHistory(folder.path);
         all.records.insert(all.records.end(), std::make_move_iterator(one.records.begin()),
                            std::make_move_iterator(one.records.end()));
-        for (const std::string& why : one.skipped) {
-            all.skipped.push_back((folder / why).string());
-        }
+        all.skipped.insert(all.skipped.end(), one.skipped.begin(), one.skipped.end());
     }
-    std::stable_sort(all.records.begin(), all.records.end(),
-                     [](const auto& a, const auto& b) { return a.time < b.time; });
+    history::KeepEachRecordOnce(all.records);
     return all;
 }
 
-int RemoveChildFromFolders(const std::vector<std::filesystem::path>& folders,
-                           const std::string& child) {
-    int removed = 0;
-    bool failed = false;
-    for (const std::filesystem::path& folder : folders) {
-        const int n = history::RemoveChild(folder, child);
-        if (n < 0) {
-            failed = true;
-        } else {
-            removed += n;
+history::Removal RemoveChildFromFolders(const std::vector<Folder>& folders,
+                                        const std::string& child) {
+    std::vector<std::filesystem::path> paths;
+    for (const Folder& folder : folders) {
+        if (folder.required || Exists(folder.path)) {
+            paths.push_back(folder.path);
         }
     }
-    return failed ? -1 : removed;
+    const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    return history::RemoveChild(paths, child, now);
+}
+
+std::vector<std::string> RemovedLines(const history::Removal& removal, const std::string& child) {
+    std::vector<std::string> lines;
+    for (const history::FileRemoval& file : removal.files) {
+        std::string line;
+        if (file.records > 0) {
+            line = file.file.string() + ": " + Plural(file.records, "record", "records") + " of " +
+                   child + " removed";
+        } else if (file.unlinked) {
+            line = file.file.string() + ": removed";
+        } else {
+            continue;
+        }
+        if (!file.note.empty()) {
+            line += " (" + file.note + ")";
+        }
+        lines.push_back(line);
+    }
+    for (const auto& marker : removal.markers) {
+        lines.push_back(marker.string() + ": marker left, so that no program publishes the " +
+                        "removed records again");
+    }
+    return lines;
+}
+
+std::vector<std::string> ProblemLines(const history::Removal& removal) {
+    std::vector<std::string> lines;
+    for (const history::FileRemoval& file : removal.files) {
+        if (!file.problem.empty()) {
+            lines.push_back(file.file.string() + (file.records > 0 ? ": " : ": not changed: ") +
+                            file.problem);
+        }
+    }
+    return lines;
 }
 
 }  // namespace report

@@ -34,6 +34,11 @@ QString Records(int count) {
                       : QStringLiteral("all %1 records").arg(count);
 }
 
+// "1 record", "2 records".
+QString Counted(int count, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
 // A message box whose text is never taken for markup: it may hold a child's name or a folder's.
 void Warn(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
@@ -64,8 +69,7 @@ class Progress {
 
 }  // namespace
 
-ReportWindow::ReportWindow(std::vector<std::filesystem::path> folders, QWidget* parent)
-    : QMainWindow(parent) {
+ReportWindow::ReportWindow(std::vector<Folder> folders, QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Zotal report"));
     resize(1100, 800);
 
@@ -121,12 +125,12 @@ ReportWindow::ReportWindow(std::vector<std::filesystem::path> folders, QWidget* 
 QStringList ReportWindow::Folders() const {
     QStringList names;
     for (const auto& folder : folders_) {
-        names << QString::fromStdString(folder.string());
+        names << QString::fromStdString(folder.path.string());
     }
     return names;
 }
 
-void ReportWindow::SetFolders(std::vector<std::filesystem::path> folders) {
+void ReportWindow::SetFolders(std::vector<Folder> folders) {
     folders_ = std::move(folders);
     Reload();
 }
@@ -208,16 +212,22 @@ void ReportWindow::RemoveSelectedChild() {
     if (question.exec() != QMessageBox::Yes) {
         return;
     }
-    const int removed = RemoveChildFromFolders(folders_, child.child);
+    const history::Removal removal = RemoveChildFromFolders(folders_, child.child);
     Reload();
-    if (removed < 0) {
+    const QString removed = QStringLiteral("Removed %1 and %2 of %3.")
+                                .arg(Counted(removal.Records(), "record", "records"),
+                                     Counted(removal.Unlinked(), "copy", "copies"), name);
+    if (removal.Problems()) {
+        QStringList lines;
+        for (const std::string& line : ProblemLines(removal)) {
+            lines << QString::fromStdString(line);
+        }
         Warn(this, QStringLiteral("Remove records"),
-             QStringLiteral("Some records of %1 could not be removed: a history file is "
-                            "read-only, in use or damaged.")
-                 .arg(name));
+             removed + QStringLiteral(" Not everything could be removed:\n") +
+                 lines.join(QLatin1Char('\n')));
         return;
     }
-    statusBar()->showMessage(QStringLiteral("Removed %1 of %2.").arg(Records(removed), name));
+    statusBar()->showMessage(removed);
 }
 
 void ReportWindow::OpenFolder(bool add) {
@@ -228,11 +238,11 @@ void ReportWindow::OpenFolder(bool add) {
     if (folder.isEmpty()) {
         return;
     }
-    std::vector<std::filesystem::path> folders =
-        add ? folders_ : std::vector<std::filesystem::path>{};
+    std::vector<Folder> folders = add ? folders_ : std::vector<Folder>{};
     const std::filesystem::path chosen = folder.toStdString();
-    if (std::find(folders.begin(), folders.end(), chosen) == folders.end()) {
-        folders.push_back(chosen);
+    if (std::none_of(folders.begin(), folders.end(),
+                     [&chosen](const Folder& f) { return f.path == chosen; })) {
+        folders.emplace_back(chosen);
     }
     SetFolders(std::move(folders));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "child_report.h"
+#include "data_folders.h"
 
 class QLabel;
 class QListWidget;
@@ -25,14 +26,14 @@ class ReportWindow final : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit ReportWindow(std::vector<std::filesystem::path> folders, QWidget* parent = nullptr);
+    explicit ReportWindow(std::vector<Folder> folders, QWidget* parent = nullptr);
 
-    void SetFolders(std::vector<std::filesystem::path> folders);
+    void SetFolders(std::vector<Folder> folders);
     void Reload();
     const std::vector<ChildReport>& Reports() const { return reports_; }
     QStringList Folders() const;
 
-    // Asks, then removes the selected child's records from every open folder.
+    // Asks, then removes the selected child's records and copies from every open folder.
     void RemoveSelectedChild();
     // Saves the whole report as PDF with progress and Cancel on a long save, and says how it
     // went: "Saved" in the status bar only for a whole file, else a message why. False when
@@ -45,7 +46,7 @@ class ReportWindow final : public QMainWindow {
     void Print();
     void AskPdf();
 
-    std::vector<std::filesystem::path> folders_;
+    std::vector<Folder> folders_;
     std::vector<ChildReport> reports_;
     QListWidget* children_ = nullptr;
     SessionChartView* chart_ = nullptr;

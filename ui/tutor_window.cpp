@@ -326,6 +326,7 @@ TTutorWindow::TTutorWindow(AppContext& context, platform::TGWindow* parent)
 
 TTutorWindow::~TTutorWindow() {
     EndWait();
+    zotal::EndSession(context_.program);
     // A window opened after this one closed may have put its own hook in place already.
     const auto* hook = context_.program.WaitHook.target<WaitHook>();
     if (hook != nullptr && hook->window == this) {

@@ -1,8 +1,12 @@
-// The history module (zotal-history.so): the answer store of this machine behind the programs'
-// AnswerHistory.
+// The history module (zotal-history.so): the history's thread with this user's history on this
+// machine behind the programs' AnswerHistory.
+
+#include <cstdio>
+#include <memory>
 
 #include "answer_history.h"
-#include "history/answer_store.h"
+#include "history/history_thread.h"
+#include "history/local_history.h"
 
 namespace programs {
 
@@ -10,13 +14,25 @@ namespace {
 
 class StoredHistory final : public AnswerHistory {
   public:
-    explicit StoredHistory(const std::filesystem::path& folder)
-        : store_(folder, history::MachineName()) {}
+    explicit StoredHistory(const std::filesystem::path& folder) {
+        history::LocalHistoryOptions options;
+        options.dataFolder = std::filesystem::absolute(folder);
+        thread_ = std::make_unique<history::HistoryThread>(
+            std::make_unique<history::LocalHistory>(std::move(options)));
+    }
 
-    void Add(const zotal::AnswerRecord& record) override { store_.Add(record); }
+    ~StoredHistory() override {
+        const std::string lost = history::UnkeptLine(thread_->Finish());
+        if (!lost.empty()) {
+            std::fprintf(stderr, "%s\n", lost.c_str());
+        }
+    }
+
+    void Add(const zotal::AnswerRecord& record) override { thread_->Hand(record); }
+    void WindowClosed() override { thread_->WindowClosed(); }
 
   private:
-    history::AnswerStore store_;
+    std::unique_ptr<history::HistoryThread> thread_;
 };
 
 }  // namespace

@@ -22,4 +22,10 @@ void HistorySink::Add(const zotal::AnswerRecord& record) {
     }
 }
 
+void HistorySink::WindowClosed() {
+    if (history_ != nullptr) {
+        history_->WindowClosed();
+    }
+}
+
 }  // namespace programs

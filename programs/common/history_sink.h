@@ -19,6 +19,8 @@ class HistorySink {
 
     // A history that cannot be loaded loses its records; the program goes on.
     void Add(const zotal::AnswerRecord& record);
+    // The work window closed; nothing happens before the first record.
+    void WindowClosed();
 
   private:
     std::filesystem::path folder_;

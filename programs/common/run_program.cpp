@@ -5,6 +5,7 @@
 #include "core/problem_set.h"
 #include "core/settings_file.h"
 #include "core/startup_texts.h"
+#include "history_notice.h"
 #include "history_sink.h"
 #include "platform/kit_style.h"
 #include "platform/language.h"
@@ -25,6 +26,7 @@ int RunProgram(const zotal::Variant& variant, int argc, char** argv) {
     // Every answer goes to the history in the working folder, beside the settings file.
     HistorySink history(program.dataFolder);
     program.AnswerSink = [&history](const zotal::AnswerRecord& record) { history.Add(record); };
+    program.SessionEndSink = [&history] { history.WindowClosed(); };
     ui::DrawingResources drawing;
     ui::AppContext context{program, drawing};
     ui::TDrillApp app(context);
@@ -35,6 +37,7 @@ int RunProgram(const zotal::Variant& variant, int argc, char** argv) {
     program.captionTexts = ui::ShownCaptionTexts(variant);
     zotal::ReadSettings(program);
     zotal::GenerateProblemSet(program);
+    ShowHistoryNotice(program.dataFolder);
     return app.Run();
 }
 

@@ -118,6 +118,48 @@ TEST(AnswerRecord, TheLevelRecordedIsTheOneTheDrillUsed) {
     }
 }
 
+// Leaving the work window and coming back goes on with the same set: the records say so, and a
+// new set is a new start.
+TEST(AnswerRecord, RecordsCarryTheStartOfTheirSetAcrossSessions) {
+    Recording r(Subtraction, 'T', 52, 17);
+    const int64_t setStart = r.program.drill.SetStart;
+    TypeNumber(r.program, 35);
+    CheckAnswer(r.program);
+    r.now += 600;
+    StartSession(r.program);  // the window opened again
+    NextProblem(r.program);
+    TypeNumber(r.program, 35);
+    CheckAnswer(r.program);
+    ASSERT_EQ(r.records.size(), 2u);
+    EXPECT_NE(r.records[0].sessionStart, r.records[1].sessionStart);
+    EXPECT_EQ(r.records[0].setStart, setStart);
+    EXPECT_EQ(r.records[1].setStart, setStart);
+    EXPECT_EQ(r.records[1].source, ProblemSource::Drill);
+
+    r.now += 60;
+    GenerateProblemSet(r.program);
+    EXPECT_EQ(r.program.drill.SetStart, r.now);
+}
+
+TEST(AnswerRecord, AWorksheetsAnswersTypedInSayWhereTheyCameFrom) {
+    Recording r(Addition, 'T', 48, 27);
+    r.program.settings.Mode = 'P';  // as Paperwork Correct sets it, after its problems are read
+    NextProblem(r.program);
+    TypeNumber(r.program, 75);
+    CheckAnswer(r.program);
+    ASSERT_EQ(r.records.size(), 1u);
+    EXPECT_EQ(r.records[0].source, ProblemSource::WorksheetCorrection);
+}
+
+TEST(AnswerRecord, TheWindowClosingIsHeardWhenSomeoneListens) {
+    Harness h(Subtraction);
+    EndSession(h.program);  // nobody listens
+    int heard = 0;
+    h.program.SessionEndSink = [&heard] { ++heard; };
+    EndSession(h.program);
+    EXPECT_EQ(heard, 1);
+}
+
 TEST(AnswerRecord, WithoutASinkNothingHappensAndNamesRoundTrip) {
     Harness h(Subtraction);
     GenerateProblemSet(h.program);
@@ -132,6 +174,14 @@ TEST(AnswerRecord, WithoutASinkNothingHappensAndNamesRoundTrip) {
     }
     AnswerOutcome unknown = AnswerOutcome::Right;
     EXPECT_FALSE(OutcomeFromName("maybe", unknown));
+    for (const ProblemSource source : {ProblemSource::Drill, ProblemSource::WorksheetCorrection,
+                                       ProblemSource::CheckingWorksheet}) {
+        ProblemSource back = ProblemSource::Drill;
+        ASSERT_TRUE(SourceFromName(SourceName(source), back)) << SourceName(source);
+        EXPECT_EQ(back, source);
+    }
+    ProblemSource none = ProblemSource::Drill;
+    EXPECT_FALSE(SourceFromName("", none));
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 # real ZOSUBH (level 3, a worksheet corrected, so the problems are known) reach the history, and
 # zotal-report --summary names the procedure they follow: 45, 44, 42, 44 to 52-17, 61-25, 85-47,
 # 92-56 take the smaller digit from the larger, and are not a borrow without a decrement (which
-# gives 48 for 85-47). A second session has right answers only. Then the report window opens on
-# that folder; with ZOTAL_REPORT_SHOTS set, its screenshots go there.
+# gives 48 for 85-47). The right answers, four more and a second session on a second worksheet,
+# are to problems without a borrow, where that procedure is right too: a right answer where it
+# goes wrong would count against it. Then the report window opens on that folder; with
+# ZOTAL_REPORT_SHOTS set, its screenshots go there.
 set -euo pipefail
 bin=$1
 root=$2
@@ -26,11 +28,15 @@ trap 'x_session_stop; rm -rf "$folder"' EXIT
 bash "$root/scripts/prepare-data" "$folder"
 # ZOSUBH's record: level 3 (11-99, borrowing), and the child's name.
 printf 'NNNNNT 3 10Ann' | dd of="$folder/zotal.\$\$\$" bs=1 seek=200 conv=notrunc status=none
-# The worksheet: the four problems of the example, then four more.
-for p in '52 17' '61 25' '85 47' '92 56' '73 28' '64 39' '81 46' '50 24' '43 18' '72 35' '91 54' '60 33'; do
-  set -- $p
-  printf '%4d%4d  %4d ' "$1" "$2" $(($1 - $2))
-done >"$folder/subprob.\$\$\$"
+# A worksheet of twelve problems.
+worksheet() {
+  for p in "$@"; do
+    set -- $p
+    printf '%4d%4d  %4d ' "$1" "$2" $(($1 - $2))
+  done >"$folder/subprob.\$\$\$"
+}
+# The four problems of the example, then problems without a borrow.
+worksheet '52 17' '61 25' '85 47' '92 56' '73 21' '64 32' '81 51' '58 24' '43 12' '72 31' '97 54' '66 33'
 
 start_program "$bin/zosubh" "$folder"
 xdotool mousemove 0 0
@@ -68,14 +74,15 @@ leave() {
 
 correct_worksheet
 for a in 45 44 42 44; do wrong "$a"; done
-for a in 45 25 35 26; do
+for a in 52 32 30 34; do
   answer "$a"
   sleep 0.5
 done
 leave
 sleep 1.2  # a new second: a new session
+worksheet '43 12' '72 31' '97 54' '66 33' '58 24' '81 51' '73 21' '64 32' '75 42' '86 53' '39 16' '48 25'
 correct_worksheet
-for a in 35 36 38 36 45 25; do
+for a in 31 41 43 33 34 30; do
   answer "$a"
   sleep 0.5
 done

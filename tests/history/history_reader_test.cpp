@@ -1,85 +1,194 @@
 #include "history/history_reader.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "history/answer_store.h"
+#include "history/history_files.h"
+#include "history_fixture.h"
 #include "kit/temp_folder.h"
 
+namespace history {
 namespace {
 
-// The child's name as stored, read back in UTF-8: what the programs wrote before UTF-8 (the
-// settings' ISO-8859-1 bytes) is read as ISO-8859-1; well-formed UTF-8 stays as it is.
-TEST(HistoryReader, ReadsEveryStoredNameAsUtf8) {
-    const struct {
+using testing::FileNames;
+using testing::Record;
+using zotal::testing::TempFolder;
+
+constexpr uid_t Pupil = 54321;  // a user of no account: what another user's file looks like
+
+void Write(const std::filesystem::path& file, const std::vector<zotal::AnswerRecord>& records) {
+    AnswerStore store(file);
+    ASSERT_TRUE(store.Open().done());
+    ASSERT_TRUE(store.Write(records).done());
+}
+
+void Sql(const std::filesystem::path& file, const char* statements) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, statements, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+void GiveTo(const std::filesystem::path& folder, uid_t owner) {
+    for (const std::string& name : FileNames(folder)) {
+        ASSERT_EQ(::chown((folder / name).c_str(), owner, owner), 0);
+    }
+}
+
+// A teacher's report over a pupil's history in a shared folder: nothing may appear beside the
+// pupil's file, or the pupil's next session could not write it.
+TEST(HistoryReader, ReadingAHistoryOfAnotherUserMakesNoFileBesideIt) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "makes files of another user: run as root (as CI does)";
+    }
+    struct Case {
         const char* name;
-        std::string stored;
-        std::string read;
-    } cases[] = {
-        {"Ascii", "Ann", "Ann"},
-        {"Utf8", "Zo\xC3\xAB", "Zo\xC3\xAB"},
-        {"Latin1", "Zo\xEB", "Zo\xC3\xAB"},
-        {"Latin1First", "\xD8ystein", "\xC3\x98ystein"},
-        {"Latin1Pair", "\xC7\xE0", "\xC3\x87\xC3\xA0"},  // a lead byte with no continuation
-        {"CutShort", "Zo\xC3", "Zo\xC3\x83"},
-        {"Overlong", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
-        {"Surrogate", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},
-        {"BeyondUnicode", "\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},
-        {"FourBytes", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
-        {"Empty", "", ""},
+        bool walContent;  // the pupil's program was killed: its last records are in the -wal
     };
-    for (const auto& c : cases) {
+    for (const Case c : {Case{"NoWal", false}, Case{"WalWithRecords", true}}) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(history::ChildName(c.stored), c.read);
+        TempFolder pupil;
+        TempFolder made;
+        const auto file = pupil.path() / LiveHistoryFile("pc-1");
+        {
+            AnswerStore writer(made.path() / "h.sqlite");
+            ASSERT_TRUE(writer.Open().done());
+            ASSERT_TRUE(writer.Write({Record("Ann", 52, 17, "45", 2000)}).done());
+            if (!c.walContent) {
+                writer.Close();  // the last connection writes the WAL into the file
+                ASSERT_TRUE(writer.Open().done());
+            }
+            ASSERT_TRUE(writer.Write({Record("Ann", 61, 25, "44", 2010)}).done());
+            if (!c.walContent) {
+                writer.Close();
+            }
+            // As a program killed while it writes leaves them, when the WAL is copied too.
+            std::filesystem::copy_file(made.path() / "h.sqlite", file);
+            if (c.walContent) {
+                std::filesystem::copy_file(made.path() / "h.sqlite-wal", Beside(file, "-wal"));
+            }
+        }
+        GiveTo(pupil.path(), Pupil);
+        const std::set<std::string> before = FileNames(pupil.path());
+        const History read = ReadHistory(pupil.path());
+        EXPECT_TRUE(read.skipped.empty()) << read.skipped.front();
+        EXPECT_EQ(read.records.size(), 2u);
+        EXPECT_EQ(FileNames(pupil.path()), before);
     }
 }
 
-zotal::AnswerRecord Record(const std::string& child, int64_t time) {
-    zotal::AnswerRecord r;
-    r.time = time;
-    r.sessionStart = 1000;
-    r.program = "ZOSUBH";
-    r.child = child;
-    r.top = 52;
-    r.bottom = 17;
-    r.result = 35;
-    r.answer = "35";
-    return r;
+// A teacher who may not write the pupils' folder still reads it; each file the teacher may not
+// read is named as such.
+TEST(HistoryReader, AFolderTheReaderCannotWriteIsReadAllTheSame) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "reads as another user: run as root (as CI does)";
+    }
+    TempFolder folder;
+    Write(folder.path() / LiveHistoryFile("pc-1"), {Record("Ann", 52, 17, "45", 2000)});
+    Write(folder.path() / LiveHistoryFile("pc-2"), {Record("Ben", 61, 25, "36", 2001)});
+    ASSERT_EQ(::chmod((folder.path() / LiveHistoryFile("pc-1")).c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    const std::set<std::string> before = FileNames(folder.path());
+    const std::string said = testing::RunAs(Pupil, [&folder] {
+        const History read = ReadHistory(folder.path());
+        std::string text = std::to_string(read.records.size()) + " read";
+        for (const auto& why : read.skipped) {
+            text += "; " + why;
+        }
+        return text;
+    });
+    EXPECT_EQ(said,
+              "1 read; " + (folder.path() / LiveHistoryFile("pc-2")).string() + ": not permitted");
+    EXPECT_EQ(FileNames(folder.path()), before);
 }
 
-// An old row and a new one of "Zoë" are one child, to read and to remove; "Zoe" is another.
-TEST(HistoryReader, OldAndNewRowsOfOneNameAreOneChild) {
-    zotal::testing::TempFolder folder;
-    {
-        history::AnswerStore store(folder.path(), "pc");
-        store.Add(Record("Zo\xEB", 2000));      // written before UTF-8
-        store.Add(Record("Zo\xC3\xAB", 2010));  // and since
-        store.Add(Record("Zoe", 2020));
+TEST(HistoryReader, NamesThePreciseReasonAFileCannotBeRead) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* why;
+    };
+    const auto history = [](const std::filesystem::path& file) {
+        std::vector<zotal::AnswerRecord> many;
+        for (int i = 0; i < 300; ++i) {
+            many.push_back(Record("Ann", 52, 17, "45", 2000 + i));
+        }
+        Write(file, many);
+    };
+    const Case cases[] = {
+        {"Empty", [](const auto& file) { std::ofstream{file}; }, "empty"},
+        {"Garbage",
+         [](const auto& file) { std::ofstream(file, std::ios::binary) << std::string(300, 'z'); },
+         "not a history file"},
+        {"AnotherProgramsDatabase", [](const auto& file) { Sql(file, "CREATE TABLE t (x)"); },
+         "not a history file"},
+        {"NewerVersion",
+         [](const auto& file) { Sql(file, "CREATE TABLE answers (x); PRAGMA user_version = 3"); },
+         "written by a newer version"},
+        {"Damaged",
+         [&history](const auto& file) {
+             history(file);
+             std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+             bytes.seekp(4096);  // the table's first page
+             bytes << std::string(4096, '\x5a');
+         },
+         "damaged"},
+        {"Locked",
+         [&history](const auto& file) {
+             history(file);
+             Sql(file, "PRAGMA journal_mode=DELETE");
+         },
+         "locked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const auto file = folder.path() / LiveHistoryFile("pc-1");
+        c.make(file);
+        std::optional<testing::OtherProcess> writer;
+        if (std::string(c.name) == "Locked") {
+            writer.emplace(file, "BEGIN EXCLUSIVE");
+            ASSERT_TRUE(writer->Holding());
+        }
+        std::vector<zotal::AnswerRecord> records;
+        EXPECT_EQ(ReadHistoryFile(file, false, records), c.why);
+        EXPECT_TRUE(records.empty());
     }
-    const auto read = history::ReadHistory(folder.path()).records;
-    ASSERT_EQ(read.size(), 3u);
-    EXPECT_EQ(read[0].child, "Zo\xC3\xAB");
-    EXPECT_EQ(read[1].child, "Zo\xC3\xAB");
-    EXPECT_EQ(read[2].child, "Zoe");
-
-    EXPECT_EQ(history::RemoveChild(folder.path(), "Zo\xC3\xAB"), 2);
-    const auto left = history::ReadHistory(folder.path()).records;
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_EQ(left[0].child, "Zoe");
+    if (::geteuid() == 0) {
+        TempFolder folder;
+        const auto file = folder.path() / LiveHistoryFile("pc-1");
+        history(file);
+        EXPECT_EQ(testing::RunAs(Pupil,
+                                 [&file] {
+                                     std::vector<zotal::AnswerRecord> records;
+                                     return ReadHistoryFile(file, false, records);
+                                 }),
+                  "not permitted");
+    }
 }
 
-// "Ã«" has ISO-8859-1 bytes that are themselves UTF-8 ("ë"): removing the one child must not
-// take the other's rows.
-TEST(HistoryReader, RemovingANameLeavesTheChildItsOldBytesSpellInUtf8) {
-    zotal::testing::TempFolder folder;
-    {
-        history::AnswerStore store(folder.path(), "pc");
-        store.Add(Record("\xC3\x83\xC2\xAB", 2000));  // "Ã«"
-        store.Add(Record("\xC3\xAB", 2010));          // "ë"
-    }
-    EXPECT_EQ(history::RemoveChild(folder.path(), "\xC3\x83\xC2\xAB"), 1);
-    const auto left = history::ReadHistory(folder.path()).records;
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_EQ(left[0].child, "\xC3\xAB");
+// The same record reaches the report from the data folder and from the class folder's copy.
+TEST(HistoryReader, KeepsEachRecordOnceWhereverItWasRead) {
+    TempFolder folder;
+    const zotal::AnswerRecord ann = Record("Ann", 52, 17, "45", 2000);
+    const zotal::AnswerRecord ben = Record("Ben", 61, 25, "36", 1990);
+    Write(folder.path() / LiveHistoryFile("pc-1"), {ann, ben});
+    Write(folder.path() / CopyFile("pc-1", "Ann"), {ann});
+    History read = ReadHistory(folder.path());
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(read.records[0].uuid, ben.uuid);
+    EXPECT_EQ(read.records[1].uuid, ann.uuid);
+
+    std::vector<zotal::AnswerRecord> twice{ann, ben, ann, zotal::AnswerRecord{},
+                                           zotal::AnswerRecord{}};
+    KeepEachRecordOnce(twice);
+    EXPECT_EQ(twice.size(), 4u) << "records without a UUID (version 1) are all kept";
 }
 
 }  // namespace
+}  // namespace history

@@ -27,7 +27,7 @@ for f in /usr/bin/zosubh /usr/bin/zoaddh /usr/lib/zotal/zosubh /usr/lib/zotal/zo
   /usr/share/icons/hicolor/scalable/apps/zotal.svg \
   /usr/share/man/man1/zosubh.1.gz /usr/share/man/man1/zoaddh.1.gz /usr/share/man/man1/zotal-report.1.gz \
   /usr/share/zotal/help/zosubh.hlp /usr/share/zotal/help/zoaddh.hlp \
-  /usr/share/doc/zotal/copyright /usr/share/doc/zotal/changelog.gz; do
+  /usr/share/doc/zotal/copyright /usr/share/doc/zotal/changelog.gz /etc/zotal/zotal.conf; do
   grep -qx "$f" <<<"$files" || fail "package lacks $f"
 done
 
@@ -39,6 +39,14 @@ done
 
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
+# The example configuration: a conffile, every key commented out, each key the programs know.
+dpkg-deb -e "$deb" "$scratch/control"
+grep -qx /etc/zotal/zotal.conf "$scratch/control/conffiles" || fail "zotal.conf is no conffile"
+conf="$root/etc/zotal/zotal.conf"
+! grep -vE '^[[:space:]]*(#|$)' "$conf" || fail "the example configuration sets a key"
+for key in class_folder class; do
+  grep -qE "^#$key = " "$conf" || fail "the example configuration does not show $key"
+done
 desktop-file-validate "$root"/usr/share/applications/*.desktop || fail "desktop entries"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.xml >"$scratch/as.log" 2>&1 ||
   { cat "$scratch/as.log"; fail "metainfo"; }
@@ -67,6 +75,7 @@ check_first_starts() {
   start "$prefix/bin/zosubh" "$home"
   local data="$home/.local/share/zotal"
   [ -f "$data/zotal.\$\$\$" ] || fail "$label: no settings file in $data"
+  [ "$(stat -c %a "$data")" = 700 ] || fail "$label: the data folder is not the user's alone"
   [ "$(stat -c %s "$data/zotal.\$\$\$")" -eq 301 ] || fail "$label: settings file is not two records"
   for f in 'subprob.$$$' 'addprob.$$$'; do
     [ "$(stat -c %s "$data/$f")" -eq 180 ] || fail "$label: problem file $f"
@@ -77,15 +86,19 @@ check_first_starts() {
   sleep 1
   start "$prefix/bin/zoaddh" "$home"
   [ "$(snapshot "$data")" = "$before" ] || fail "$label: a second start changed the data folder"
+  [ "$label" = package ] || [ -f "$prefix/etc/zotal/zotal.conf" ] || fail "$label: no zotal.conf"
 
   # XDG_DATA_HOME and ZOTAL_DATA choose the folder.
   start "$prefix/bin/zosubh" "$home" XDG_DATA_HOME="$home/xdg"
   [ -f "$home/xdg/zotal/zotal.\$\$\$" ] || fail "$label: XDG_DATA_HOME not used"
   start "$prefix/bin/zoaddh" "$home" ZOTAL_DATA="$home/elsewhere"
   [ -f "$home/elsewhere/zotal.\$\$\$" ] || fail "$label: ZOTAL_DATA not used"
-  # The report reads that folder by default and, for --summary, needs no display.
+  # The report reads that folder by default and, for --summary, needs no display: no answers
+  # yet is "nothing found".
+  local status=0
   env -i PATH=/usr/bin:/bin HOME="$home" timeout 30 "$prefix/bin/zotal-report" --summary \
-    >"$scratch/summary.log" 2>&1 || { cat "$scratch/summary.log"; fail "$label: zotal-report --summary"; }
+    >"$scratch/summary.log" 2>&1 || status=$?
+  [ "$status" -eq 1 ] || { cat "$scratch/summary.log"; fail "$label: zotal-report --summary said $status"; }
   [ ! -s "$scratch/summary.log" ] || { cat "$scratch/summary.log"; fail "$label: a summary of no answers"; }
   echo "ok: $label"
 }

@@ -15,7 +15,6 @@
 #include <fstream>
 
 #include "core/engine.h"
-#include "history/answer_store.h"
 #include "kit/fake_sources.h"
 #include "kit/temp_folder.h"
 #include "report/data_folders.h"
@@ -133,9 +132,10 @@ TEST(ChildName, NamesAreTextEverywhereTheyAreShown) {
         EXPECT_EQ(said[0], QStringLiteral("Remove the 1 record of %1 from %2? This cannot be "
                                           "undone.")
                                .arg(c.inSentence, window.Folders().join(QStringLiteral(", "))));
-        EXPECT_EQ(said[1], QStringLiteral("Some records of %1 could not be removed: a history "
-                                          "file is read-only, in use or damaged.")
-                               .arg(c.inSentence));
+        EXPECT_TRUE(said[1].startsWith(QStringLiteral("Removed 1 record and 0 copies of %1. Not "
+                                                      "everything could be removed:\n")
+                                           .arg(c.inSentence)))
+            << said[1].toStdString();
 
         if (pdfText) {
             const fs::path pdf = folder.path() / "report.pdf";
@@ -179,8 +179,8 @@ TEST(ChildName, AccentedNamesKeepTheirLettersFromTheSettingsToThePaper) {
         std::ofstream(folder.path() / "zotal.$$$", std::ios::binary) << SettingsFile(c.latin1);
         {
             // A row of an older program, which stored the settings' bytes as they were.
-            history::AnswerStore old(folder.path(), "old-pc");
-            old.Add(Typed(c.latin1, "ZOSUBH", 500, 510, {61, 25, "44"}));
+            report::testing::WriteHistory(folder.path(), "old-pc",
+                                          {Typed(c.latin1, "ZOSUBH", 500, 510, {61, 25, "44"})});
         }
         {
             zotal::Program program(zotal::Subtraction);
@@ -189,11 +189,10 @@ TEST(ChildName, AccentedNamesKeepTheirLettersFromTheSettingsToThePaper) {
             program.dataFolder = folder.path();
             zotal::ReadSettings(program);
             ASSERT_EQ(zotal::Text(program.settings.Name), c.latin1);
-            history::AnswerStore store(folder.path(), "pc");
             std::string recorded;
             program.AnswerSink = [&](const zotal::AnswerRecord& r) {
                 recorded = r.child;
-                store.Add(r);
+                report::testing::WriteHistory(folder.path(), "pc", {r});
             };
             zotal::GenerateProblemSet(program);
             zotal::StartSession(program);

@@ -130,6 +130,31 @@ TEST(AnsweredProblemOf, HearsTypedAnswersAndChoicesOfKnownPrograms) {
     }
 }
 
+// The child left the work window and came back to the same set: one session; a new set is a
+// new one. Records from before sets were recorded fall back on the window's opening.
+TEST(BuildReports, OneSetIsOneSessionOverEveryOpeningOfTheWindow) {
+    std::vector<AnswerRecord> records;
+    for (const auto& [setStart, sessionStart] : {std::pair{int64_t{1000}, int64_t{1000}},
+                                                 {1000, 1500},
+                                                 {1000, 1900},
+                                                 {2000, 2000},
+                                                 {0, 3000},
+                                                 {0, 3000},
+                                                 {0, 4000}}) {
+        AnswerRecord r = Typed("Ann", "ZOSUBH", sessionStart, sessionStart + 5, {52, 17, "35"});
+        r.setStart = setStart;
+        records.push_back(r);
+    }
+    const auto reports = report::BuildReports(records);
+    ASSERT_EQ(reports.size(), 1u);
+    std::vector<std::pair<int64_t, int>> sessions;
+    for (const auto& s : reports[0].sessions) {
+        sessions.emplace_back(s.start, s.right);
+    }
+    EXPECT_EQ(sessions,
+              (std::vector<std::pair<int64_t, int>>{{1000, 3}, {2000, 1}, {3000, 2}, {4000, 1}}));
+}
+
 // Two classrooms' folders, one of them shared by two machines, read together.
 TEST(ReadFolders, ReadsEveryMachineOfEveryFolderInTimeOrder) {
     zotal::testing::TempFolder one;
@@ -151,7 +176,7 @@ TEST(ReadFolders, ReadsEveryMachineOfEveryFolderInTimeOrder) {
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].sessions.size(), 1u);  // one session, written by two machines' files
 
-    EXPECT_EQ(report::RemoveChildFromFolders({one.path(), two.path()}, "Ann"),
+    EXPECT_EQ(report::RemoveChildFromFolders({one.path(), two.path()}, "Ann").Records(),
               static_cast<int>(ann.size()));
     EXPECT_EQ(report::ReadFolders({one.path(), two.path()}).records.size(), 1u);
 }

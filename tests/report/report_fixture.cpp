@@ -1,9 +1,13 @@
 #include "report_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QStandardPaths>
 
 #include "history/answer_store.h"
+#include "history/history_files.h"
+#include "history/uuid.h"
 
 namespace report::testing {
 
@@ -66,10 +70,14 @@ std::string PdfText(const std::filesystem::path& pdf) {
 
 void WriteHistory(const std::filesystem::path& folder, const std::string& machine,
                   const std::vector<zotal::AnswerRecord>& records) {
-    history::AnswerStore store(folder, machine);
-    for (const zotal::AnswerRecord& r : records) {
-        store.Add(r);
+    history::AnswerStore store(folder / history::LiveHistoryFile(machine));
+    ASSERT_TRUE(store.Open().done());
+    std::vector<zotal::AnswerRecord> own = records;
+    for (zotal::AnswerRecord& r : own) {
+        r.uuid = r.uuid.empty() ? history::NewUuid() : r.uuid;
+        r.machine = machine;
     }
+    ASSERT_TRUE(store.Write(own).done());
 }
 
 }  // namespace report::testing

@@ -34,7 +34,8 @@ std::vector<zotal::AnswerRecord> LongChild(const std::string& child, int session
 std::string PdfText(const std::filesystem::path& pdf);
 bool HavePdfText();
 
-// Writes the records into `folder` as the programs do, one machine's file.
+// Writes the records into `folder` as the programs do, one machine's file; each record without a
+// UUID gets one.
 void WriteHistory(const std::filesystem::path& folder, const std::string& machine,
                   const std::vector<zotal::AnswerRecord>& records);
 

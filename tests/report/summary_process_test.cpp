@@ -6,6 +6,10 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <fstream>
+
+#include "history/class_copies.h"
+#include "history/history_files.h"
 #include "kit/temp_folder.h"
 #include "report_fixture.h"
 
@@ -68,13 +72,117 @@ TEST(SummaryProcess, ReadsTheProgramsDataFolderByDefaultAndSeveralOnRequest) {
     run = Report({QStringLiteral("--summary"), QString::fromStdString(data.path()),
                   QString::fromStdString((other.path() / "typo").string())},
                  env);
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("child: Ann\n"))) << run.out.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("typo: no such folder"))) << run.err.toStdString();
 
     run = Report({QStringLiteral("--summary"), QStringLiteral("--bogus")}, env);
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.contains(QStringLiteral("usage")));
+}
+
+// What every use of the command line may count on: data on stdout, messages on stderr, and the
+// status 0 done, 1 nothing found, 2 bad arguments or an error.
+TEST(SummaryProcess, KeepsOneContractForEveryOption) {
+    zotal::testing::TempFolder data;
+    zotal::testing::TempFolder empty;
+    report::testing::WriteHistory(data.path(), "pc-a",
+                                  report::testing::SmallerFromLargerChild("Ann", 1000));
+    std::ofstream(data.path() / history::LiveHistoryFile("pc-b"), std::ios::binary)
+        << std::string(100, 'x');
+    const QString folder = QString::fromStdString(data.path());
+    const QString nobody = QString::fromStdString(empty.path());
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        int status;
+        const char* out;  // the start of what stdout says
+        const char* err;  // a part of what stderr says
+    };
+    const Case cases[] = {
+        {"Help", {QStringLiteral("--help")}, 0, "usage: zotal-report", ""},
+        {"ShortHelp", {QStringLiteral("-h")}, 0, "usage: zotal-report", ""},
+        {"UnknownOption", {QStringLiteral("--colour")}, 2, "", "unknown option --colour"},
+        {"RemoveWithoutName", {QStringLiteral("--remove")}, 2, "", "--remove needs"},
+        {"TwoAtOnce",
+         {QStringLiteral("--summary"), QStringLiteral("--remove"), QStringLiteral("Ann")},
+         2,
+         "",
+         "one at a time"},
+        {"SummaryOfNothing", {QStringLiteral("--summary"), nobody}, 1, "", ""},
+        {"SummaryWithAnUnreadableFile",
+         {QStringLiteral("--summary"), folder},
+         2,
+         "child: Ann",
+         "zotal-history-pc-b.sqlite: not a history file"},
+        {"RemoveNobody",
+         {QStringLiteral("--remove"), QStringLiteral("Zed"), nobody},
+         1,
+         "",
+         "nothing of Zed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Finished run = Report(c.arguments, QProcessEnvironment::systemEnvironment());
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        EXPECT_EQ(run.out.toStdString().rfind(c.out, 0), 0u) << run.out.toStdString();
+        EXPECT_NE(run.err.toStdString().find(c.err), std::string::npos) << run.err.toStdString();
+        if (c.status == 2 && std::string(c.out).empty()) {
+            EXPECT_TRUE(run.out.isEmpty()) << "bad arguments print no data";
+        }
+    }
+}
+
+// A teacher at a machine of her own: the class folder of the configuration, and a data folder
+// that was never made.
+TEST(SummaryProcess, WithoutFoldersReadsTheConfiguredClassFolderToo) {
+    zotal::testing::TempFolder home;
+    zotal::testing::TempFolder pupils;
+    zotal::testing::TempFolder classes;
+    report::testing::WriteHistory(pupils.path(), "pc-a",
+                                  report::testing::SmallerFromLargerChild("Ann", 1000));
+    std::filesystem::copy_file(pupils.path() / history::LiveHistoryFile("pc-a"),
+                               classes.path() / history::CopyFile("pc-a", "Ann"));
+    const auto conf = home.path() / "zotal.conf";
+    std::ofstream(conf) << "class_folder = " << classes.path().string() << "\nclass_folder = x\n";
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("HOME"), QString::fromStdString(home.path()));
+    env.insert(QStringLiteral("ZOTAL_CONFIG"), QString::fromStdString(conf));
+    const Finished run = Report({QStringLiteral("--summary")}, env);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(),
+              "child: Ann\nprocedure: smaller-from-larger (4 of 4 wrong answers)\n");
+    EXPECT_EQ(run.err.toStdString(), "zotal-report: " + conf.string() +
+                                         ":2: class_folder must be an absolute path, not \"x\", "
+                                         "skipped\n");
+}
+
+TEST(SummaryProcess, RemovesAChildAndSaysWhatItRemovedFromEachFile) {
+    zotal::testing::TempFolder data;
+    zotal::testing::TempFolder classes;
+    report::testing::WriteHistory(data.path(), "pc-a",
+                                  report::testing::SmallerFromLargerChild("Ann", 1000));
+    report::testing::WriteHistory(data.path(), "pc-b",
+                                  report::testing::SmallerFromLargerChild("Ben", 2000));
+    std::filesystem::copy_file(data.path() / history::LiveHistoryFile("pc-a"),
+                               classes.path() / history::CopyFile("pc-a", "Ann"));
+    const QStringList arguments{QStringLiteral("--remove"), QStringLiteral("Ann"),
+                                QString::fromStdString(data.path()),
+                                QString::fromStdString(classes.path())};
+    Finished run = Report(arguments, QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const std::string out = run.out.toStdString();
+    EXPECT_NE(out.find(history::LiveHistoryFile("pc-a") + ": 6 records of Ann removed\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find(history::CopyFile("pc-a", "Ann") + ": removed\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(history::RemovalMarkerFile("Ann") + ": marker left"), std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("pc-b"), std::string::npos) << out;
+    EXPECT_EQ(history::RemovalTime(classes.path(), "Ann").has_value(), true);
+
+    run = Report(arguments, QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ(run.status, 1) << "nothing left to remove";
 }
 
 }  // namespace

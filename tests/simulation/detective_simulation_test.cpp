@@ -63,5 +63,41 @@ TEST(DetectiveSimulation, NamesNothingForChildrenWhoOnlySlip) {
     }
 }
 
+// The whole loop on every procedure and level it is measured on, children slipping on one answer in
+// twenty or in ten: after one checking sheet nearly every child whose procedure showed in the drill
+// is confirmed under its name, no child who only slips is confirmed under any, and hardly any child
+// following a procedure the detective does not know.
+TEST(DetectiveSimulation, ConfirmsTheProcedureAfterOneCheckingSheet) {
+    CheckingRates known;
+    CheckingRates heldOut;
+    CheckingRates slipsOnly;
+    for (const int slipPerMille : {50, 100}) {
+        const CheckingSetup setup{.children = 8, .slipPerMille = slipPerMille, .seed = 7};
+        for (const Variant* variant : {&Subtraction, &Addition}) {
+            for (int16_t level = FirstRandomLevel; level <= LastCheckedLevel; ++level) {
+                for (const Procedure procedure : AllProcedures) {
+                    if (!AppliesTo(procedure, variant->operation)) {
+                        continue;
+                    }
+                    known.Add(
+                        SimulateChecking(*variant, level, ChildKind::Known, procedure, setup));
+                    heldOut.Add(
+                        SimulateChecking(*variant, level, ChildKind::HeldOut, procedure, setup));
+                }
+                CheckingSetup many = setup;
+                many.children = 60;
+                slipsOnly.Add(SimulateChecking(*variant, level, ChildKind::SlipOnly,
+                                               Procedure::SmallerFromLarger, many));
+            }
+        }
+    }
+    ASSERT_GE(known.showing, known.children / 2) << "too few children to measure";
+    EXPECT_GE(known.confirmedRight, 0.99 * known.showing);
+    EXPECT_EQ(known.falseConfirmations, 0);
+    EXPECT_LE(heldOut.falseConfirmations, 0.01 * heldOut.children);
+    EXPECT_LE(slipsOnly.falseConfirmations, 0.005 * slipsOnly.children);
+    EXPECT_EQ(slipsOnly.children, 2 * 6 * 60);
+}
+
 }  // namespace
 }  // namespace zotal::testing
