@@ -11,6 +11,7 @@
 
 #include "child_report.h"
 #include "data_folders.h"
+#include "platform/language.h"
 #include "report_text.h"
 #include "report_window.h"
 
@@ -128,6 +129,8 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    platform::InstallTranslations();  // the window in the desktop's language; --summary stays
+                                      // English
     QApplication::setApplicationName(QStringLiteral("zotal-report"));
     QApplication::setDesktopFileName(QStringLiteral("org.zotal.report"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zotal")));

@@ -314,6 +314,442 @@
     </message>
 </context>
 <context>
+    <name>Procedures</name>
+    <message>
+        <source>Takes the smaller digit from the larger in each column instead of borrowing.</source>
+        <translation>Nimmt in jeder Stelle die kleinere Ziffer von der größeren, statt zu entbündeln.</translation>
+    </message>
+    <message>
+        <source>Borrows ten for a column but does not lower the digit on its left.</source>
+        <translation>Entbündelt für eine Stelle, vermindert aber die Ziffer links daneben nicht.</translation>
+    </message>
+    <message>
+        <source>When borrowing from a 0, changes the 0 to 9 but does not lower the digit to its left.</source>
+        <translation>Macht beim Entbündeln an einer 0 die 0 zur 9, vermindert aber die Ziffer links davon nicht.</translation>
+    </message>
+    <message>
+        <source>Writes the bottom digit whenever the top digit is 0, instead of borrowing.</source>
+        <translation>Schreibt die untere Ziffer hin, wenn die obere Ziffer 0 ist, statt zu entbündeln.</translation>
+    </message>
+    <message>
+        <source>Writes 0 in every column that has a 0 below, as if taking away 0 left nothing.</source>
+        <translation>Schreibt 0 in jede Stelle mit einer 0 unten, als ließe das Abziehen von 0 nichts übrig.</translation>
+    </message>
+    <message>
+        <source>Writes 0 whenever the top digit is 0, instead of borrowing.</source>
+        <translation>Schreibt 0, wenn die obere Ziffer 0 ist, statt zu entbündeln.</translation>
+    </message>
+    <message>
+        <source>When borrowing from a 0, skips it and lowers the next digit to the left, leaving the 0 as it is.</source>
+        <translation>Überspringt beim Entbündeln eine 0 und vermindert die nächste Ziffer links; die 0 bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Writes only the ones of each column&apos;s sum and never carries the ten to the next column.</source>
+        <translation>Schreibt nur die Einer jeder Stellensumme und nimmt den Zehner nie als Übertrag mit.</translation>
+    </message>
+    <message>
+        <source>Writes each column&apos;s whole sum under it instead of carrying the ten.</source>
+        <translation>Schreibt die ganze Summe jeder Stelle darunter, statt den Zehner zu übertragen.</translation>
+    </message>
+    <message>
+        <source>Always carries 1, even when a column adds up to 20 or more.</source>
+        <translation>Überträgt immer 1, auch wenn eine Stelle 20 oder mehr ergibt.</translation>
+    </message>
+    <message>
+        <source>Works out the right answer but types its digits in reverse order.</source>
+        <translation>Rechnet richtig, tippt die Ziffern aber in umgekehrter Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Writes the bottom digit in a column whose top digit became 0 when it was borrowed from, instead of borrowing again.</source>
+        <translation>Schreibt die untere Ziffer in eine Stelle, deren obere Ziffer durch Entbündeln 0 wurde, statt noch einmal zu entbündeln.</translation>
+    </message>
+    <message>
+        <source>Borrows right in the first column that needs it, then takes the smaller digit from the larger in every later column that needs a borrow.</source>
+        <translation>Entbündelt in der ersten Stelle richtig, nimmt dann aber in jeder weiteren Stelle die kleinere Ziffer von der größeren.</translation>
+    </message>
+    <message>
+        <source>Takes every borrowed ten from the leftmost digit of the top number instead of from the next digit on the left.</source>
+        <translation>Nimmt jeden entbündelten Zehner von der Ziffer ganz links der oberen Zahl statt von der nächsten Ziffer links.</translation>
+    </message>
+    <message>
+        <source>Writes 0 in a column whose top and bottom digits are the same, even when a borrow has lowered the top digit, instead of borrowing.</source>
+        <translation>Schreibt 0 in eine Stelle mit gleicher oberer und unterer Ziffer, auch wenn Entbündeln die obere vermindert hat, statt zu entbündeln.</translation>
+    </message>
+    <message>
+        <source>Carries right between columns but leaves out the last carry, writing only the ones of the leftmost column&apos;s sum.</source>
+        <translation>Überträgt richtig zwischen den Stellen, lässt aber den letzten Übertrag weg und schreibt nur die Einer der Summe ganz links.</translation>
+    </message>
+    <message>
+        <source>Adds each carry twice in the column it is carried to.</source>
+        <translation>Zählt jeden Übertrag in seiner Stelle doppelt.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>the child without a name</source>
+        <translation>das Kind ohne Namen</translation>
+    </message>
+    <message>
+        <source>The score of a session counts its right answers as the programs do (the square up to 8, then 20 points each up to 15, then 10 each), without the time and without deductions, so it can differ from the score the child saw.</source>
+        <translation>Die Punkte einer Sitzung zählen ihre richtigen Ergebnisse wie die Programme (das Quadrat bis 8, dann je 20 Punkte bis 15, dann je 10), ohne die Zeit und ohne Abzüge; sie können also von den Punkten abweichen, die das Kind sah.</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Answer shown</source>
+        <translation>Lösung gezeigt</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No help was used on the 1 problem.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bei der 1 Aufgabe wurde keine Hilfe benutzt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No help was used on any of the %1 problems.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bei keiner der %1 Aufgaben wurde eine Hilfe benutzt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Helps were used on %1 of %2 problems: the place-value Picture on %3, the worked Answer on %4, the Table of basic facts on %5.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Hilfen wurden bei %1 von %2 Aufgaben benutzt: das Stellenwert-Bild bei %3, die vorgerechnete Antwort bei %4, die Tabelle der Grundaufgaben bei %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No typed answers yet.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Noch keine eingetippten Ergebnisse.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Answer history&lt;/h1&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Made %2.&lt;/p&gt;</source>
+        <translation>&lt;h1&gt;Ergebnisverlauf&lt;/h1&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Erstellt %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No answers recorded yet.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Noch keine Ergebnisse aufgezeichnet.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 %2, one to a page.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 %2, eines auf jeder Seite.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>child</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>children</source>
+        <translation>Kinder</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;What goes wrong&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Was schiefgeht&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Sessions&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Sitzungen&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Levels and modes&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Stufen und Modi&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Helps&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Hilfen&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>it is a link to another file, which is left alone</source>
+        <translation>sie ist ein Link auf eine andere Datei, die unberührt bleibt</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>sie ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written (%1)</source>
+        <translation>in den Ordner kann nicht geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>Zotal report</source>
+        <translation>Zotal-Bericht</translation>
+    </message>
+    <message>
+        <source>the PDF writer stopped after %1 pages</source>
+        <translation>das Schreiben der PDF-Datei brach nach %1 Seiten ab</translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 typed.</source>
+        <translation>%1: %2 von %3 eingetippten.</translation>
+    </message>
+    <message>
+        <source>wrong answer</source>
+        <translation>falsches Ergebnis</translation>
+    </message>
+    <message>
+        <source>wrong answers</source>
+        <translation>falsche Ergebnisse</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 wrong answers, for example %4 (%5).</source>
+        <translation>%1: %2 von %3 falschen Ergebnissen, zum Beispiel %4 (%5).</translation>
+    </message>
+    <message>
+        <source>No known faulty procedure gives these answers: they look like slips.</source>
+        <translation>Kein bekanntes fehlerhaftes Verfahren ergibt diese Ergebnisse: Sie sehen nach Flüchtigkeitsfehlern aus.</translation>
+    </message>
+    <message>
+        <source>No procedure is named: the evidence is too thin or points two ways. The most answers (%1 of %2) fit %3, for example %4.</source>
+        <translation>Kein Verfahren wird genannt: Die Hinweise sind zu schwach oder zeigen in zwei Richtungen. Die meisten Ergebnisse (%1 von %2) passen zu %3, zum Beispiel %4.</translation>
+    </message>
+    <message>
+        <source>%1 no known procedure (slips).</source>
+        <translation>%1 zu keinem bekannten Verfahren (Flüchtigkeitsfehler).</translation>
+    </message>
+    <message>
+        <source>wrong answer fits</source>
+        <translation>falsches Ergebnis passt</translation>
+    </message>
+    <message>
+        <source>wrong answers fit</source>
+        <translation>falsche Ergebnisse passen</translation>
+    </message>
+    <message>
+        <source>%1 left out: picking from five numbers says nothing about how the child works.</source>
+        <translation>%1 nicht mitgezählt: Die Wahl aus fünf Zahlen sagt nichts darüber, wie das Kind rechnet.</translation>
+    </message>
+    <message>
+        <source>Standard Test choice is</source>
+        <translation>Wahl im Auswahltest bleibt</translation>
+    </message>
+    <message>
+        <source>Standard Test choices are</source>
+        <translation>Wahlen im Auswahltest bleiben</translation>
+    </message>
+    <message>
+        <source>the 1 record</source>
+        <translation>den 1 Eintrag</translation>
+    </message>
+    <message>
+        <source>all %1 records</source>
+        <translation>alle %1 Einträge</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>&amp;Open folder...</source>
+        <translation>Ordner &amp;öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Add folder...</source>
+        <translation>Ordner &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;load</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove child&apos;s records...</source>
+        <translation>Einträge des Kindes &amp;entfernen...</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Kinder</translation>
+    </message>
+    <message>
+        <source>Sessions: right and wrong answers and the score</source>
+        <translation>Sitzungen: richtige und falsche Ergebnisse und die Punkte</translation>
+    </message>
+    <message>
+        <source>The child&apos;s report</source>
+        <translation>Der Bericht des Kindes</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Ordner: %1</translation>
+    </message>
+    <message>
+        <source>Folders: %1</source>
+        <translation>Ordner: %1</translation>
+    </message>
+    <message>
+        <source>%1 records of %2 %3</source>
+        <translation>%1 Einträge von %2 %3</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>Nicht gelesen: %1</translation>
+    </message>
+    <message>
+        <source>No name was set in the options</source>
+        <translation>In den Optionen wurde kein Name eingetragen</translation>
+    </message>
+    <message>
+        <source>Remove records</source>
+        <translation>Einträge entfernen</translation>
+    </message>
+    <message>
+        <source>Remove %1 of %2 from %3? This cannot be undone.</source>
+        <translation>%1 von %2 aus %3 entfernen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Removed %1 and %2 of %3.</source>
+        <translation>%1 und %2 von %3 entfernt.</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>copies</source>
+        <translation>Kopien</translation>
+    </message>
+    <message>
+        <source> Not everything could be removed:
+</source>
+        <translation> Nicht alles konnte entfernt werden:
+</translation>
+    </message>
+    <message>
+        <source>Add a data folder</source>
+        <translation>Einen Datenordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Open a data folder</source>
+        <translation>Einen Datenordner öffnen</translation>
+    </message>
+    <message>
+        <source>Printing the report...</source>
+        <translation>Der Bericht wird gedruckt...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer stopped after %1 pages.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: Der Drucker hielt nach %1 Seiten an.</translation>
+    </message>
+    <message>
+        <source>Printed %1 pages.</source>
+        <translation>%1 Seiten gedruckt.</translation>
+    </message>
+    <message>
+        <source>Printing cancelled.</source>
+        <translation>Drucken abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Saving the report as PDF...</source>
+        <translation>Der Bericht wird als PDF gespeichert...</translation>
+    </message>
+    <message>
+        <source>Saved %1 (%2 pages)</source>
+        <translation>%1 gespeichert (%2 Seiten)</translation>
+    </message>
+    <message>
+        <source>Not saved: cancelled. %1 is as it was.</source>
+        <translation>Nicht gespeichert: abgebrochen. %1 ist, wie es war.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2. Nothing was saved.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sitzungen</translation>
+    </message>
+    <message>
+        <source>Sessions on %1</source>
+        <translation>Sitzungen am %1</translation>
+    </message>
+    <message>
+        <source>Sessions from %1 to %2</source>
+        <translation>Sitzungen vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Worksheet correction</source>
+        <translation>Arbeitsblatt-Korrektur</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Ergebnisse</translation>
+    </message>
+</context>
+<context>
     <name>Resources</name>
     <message>
         <source>SAVE</source>
@@ -571,10 +1007,6 @@
     <message>
         <source>Borrowed &lt;B-&gt;</source>
         <translation>Entbündelt &lt;B-&gt;</translation>
-    </message>
-    <message>
-        <source>Work window</source>
-        <translation>Arbeitsfenster</translation>
     </message>
     <message>
         <source>Borrow mark</source>

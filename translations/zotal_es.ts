@@ -314,6 +314,442 @@
     </message>
 </context>
 <context>
+    <name>Procedures</name>
+    <message>
+        <source>Takes the smaller digit from the larger in each column instead of borrowing.</source>
+        <translation>Resta en cada columna la cifra menor de la mayor, en vez de pedir prestado.</translation>
+    </message>
+    <message>
+        <source>Borrows ten for a column but does not lower the digit on its left.</source>
+        <translation>Pide prestada una decena para una columna pero no baja la cifra de su izquierda.</translation>
+    </message>
+    <message>
+        <source>When borrowing from a 0, changes the 0 to 9 but does not lower the digit to its left.</source>
+        <translation>Al pedir prestado a un 0, cambia el 0 por 9 pero no baja la cifra de su izquierda.</translation>
+    </message>
+    <message>
+        <source>Writes the bottom digit whenever the top digit is 0, instead of borrowing.</source>
+        <translation>Escribe la cifra de abajo siempre que la de arriba es 0, en vez de pedir prestado.</translation>
+    </message>
+    <message>
+        <source>Writes 0 in every column that has a 0 below, as if taking away 0 left nothing.</source>
+        <translation>Escribe 0 en cada columna con un 0 abajo, como si quitar 0 no dejara nada.</translation>
+    </message>
+    <message>
+        <source>Writes 0 whenever the top digit is 0, instead of borrowing.</source>
+        <translation>Escribe 0 siempre que la cifra de arriba es 0, en vez de pedir prestado.</translation>
+    </message>
+    <message>
+        <source>When borrowing from a 0, skips it and lowers the next digit to the left, leaving the 0 as it is.</source>
+        <translation>Al pedir prestado a un 0, lo salta y baja la cifra siguiente de la izquierda, dejando el 0 como está.</translation>
+    </message>
+    <message>
+        <source>Writes only the ones of each column&apos;s sum and never carries the ten to the next column.</source>
+        <translation>Escribe solo las unidades de la suma de cada columna y nunca se lleva la decena.</translation>
+    </message>
+    <message>
+        <source>Writes each column&apos;s whole sum under it instead of carrying the ten.</source>
+        <translation>Escribe toda la suma de cada columna debajo, en vez de llevarse la decena.</translation>
+    </message>
+    <message>
+        <source>Always carries 1, even when a column adds up to 20 or more.</source>
+        <translation>Siempre se lleva 1, aunque una columna sume 20 o más.</translation>
+    </message>
+    <message>
+        <source>Works out the right answer but types its digits in reverse order.</source>
+        <translation>Halla la respuesta correcta pero teclea sus cifras al revés.</translation>
+    </message>
+    <message>
+        <source>Writes the bottom digit in a column whose top digit became 0 when it was borrowed from, instead of borrowing again.</source>
+        <translation>Escribe la cifra de abajo en una columna cuya cifra de arriba quedó en 0 al prestar, en vez de pedir prestado otra vez.</translation>
+    </message>
+    <message>
+        <source>Borrows right in the first column that needs it, then takes the smaller digit from the larger in every later column that needs a borrow.</source>
+        <translation>Pide prestado bien en la primera columna, y luego resta la cifra menor de la mayor en las siguientes columnas.</translation>
+    </message>
+    <message>
+        <source>Takes every borrowed ten from the leftmost digit of the top number instead of from the next digit on the left.</source>
+        <translation>Toma cada decena prestada de la primera cifra de la izquierda del número de arriba en vez de la cifra vecina.</translation>
+    </message>
+    <message>
+        <source>Writes 0 in a column whose top and bottom digits are the same, even when a borrow has lowered the top digit, instead of borrowing.</source>
+        <translation>Escribe 0 en una columna de cifras iguales arriba y abajo, aunque un préstamo haya bajado la de arriba, en vez de pedir prestado.</translation>
+    </message>
+    <message>
+        <source>Carries right between columns but leaves out the last carry, writing only the ones of the leftmost column&apos;s sum.</source>
+        <translation>Se lleva bien entre columnas pero olvida la última llevada y escribe solo las unidades de la suma de la izquierda.</translation>
+    </message>
+    <message>
+        <source>Adds each carry twice in the column it is carried to.</source>
+        <translation>Suma cada llevada dos veces en su columna.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>the child without a name</source>
+        <translation>el niño sin nombre</translation>
+    </message>
+    <message>
+        <source>The score of a session counts its right answers as the programs do (the square up to 8, then 20 points each up to 15, then 10 each), without the time and without deductions, so it can differ from the score the child saw.</source>
+        <translation>Los puntos de una sesión cuentan sus respuestas bien como los programas (el cuadrado hasta 8, luego 20 puntos cada una hasta 15, luego 10 cada una), sin el tiempo ni los descuentos, así que pueden diferir de los puntos que vio el niño.</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Sesión</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Bien</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Answer shown</source>
+        <translation>Solución vista</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Saltados</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No help was used on the 1 problem.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;No se usó ninguna ayuda en el único problema.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No help was used on any of the %1 problems.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;No se usó ninguna ayuda en ninguno de los %1 problemas.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Helps were used on %1 of %2 problems: the place-value Picture on %3, the worked Answer on %4, the Table of basic facts on %5.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Se usaron ayudas en %1 de %2 problemas: el Dibujo de valor posicional en %3, la Solución resuelta en %4, la Tabla de operaciones básicas en %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No typed answers yet.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Aún no hay respuestas escritas.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Answer history&lt;/h1&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Made %2.&lt;/p&gt;</source>
+        <translation>&lt;h1&gt;Historial de respuestas&lt;/h1&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Hecho el %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No answers recorded yet.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Aún no hay respuestas registradas.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 %2, one to a page.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 %2, uno por página.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>child</source>
+        <translation>niño</translation>
+    </message>
+    <message>
+        <source>children</source>
+        <translation>niños</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;What goes wrong&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Qué sale mal&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Sessions&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Sesiones&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Levels and modes&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Niveles y modos&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Helps&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Ayudas&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>it is a link to another file, which is left alone</source>
+        <translation>es un enlace a otro archivo, que no se toca</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written (%1)</source>
+        <translation>no se puede escribir en la carpeta (%1)</translation>
+    </message>
+    <message>
+        <source>Zotal report</source>
+        <translation>Informe de Zotal</translation>
+    </message>
+    <message>
+        <source>the PDF writer stopped after %1 pages</source>
+        <translation>la escritura del PDF se detuvo tras %1 páginas</translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>no se escribió nada</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 typed.</source>
+        <translation>%1: %2 de %3 escritas.</translation>
+    </message>
+    <message>
+        <source>wrong answer</source>
+        <translation>respuesta mal</translation>
+    </message>
+    <message>
+        <source>wrong answers</source>
+        <translation>respuestas mal</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 wrong answers, for example %4 (%5).</source>
+        <translation>%1: %2 de %3 respuestas mal, por ejemplo %4 (%5).</translation>
+    </message>
+    <message>
+        <source>No known faulty procedure gives these answers: they look like slips.</source>
+        <translation>Ningún procedimiento erróneo conocido da estas respuestas: parecen despistes.</translation>
+    </message>
+    <message>
+        <source>No procedure is named: the evidence is too thin or points two ways. The most answers (%1 of %2) fit %3, for example %4.</source>
+        <translation>No se nombra ningún procedimiento: las pruebas son escasas o apuntan en dos sentidos. La mayoría de respuestas (%1 de %2) encajan con %3, por ejemplo %4.</translation>
+    </message>
+    <message>
+        <source>%1 no known procedure (slips).</source>
+        <translation>%1 con ningún procedimiento conocido (despistes).</translation>
+    </message>
+    <message>
+        <source>wrong answer fits</source>
+        <translation>respuesta mal no encaja</translation>
+    </message>
+    <message>
+        <source>wrong answers fit</source>
+        <translation>respuestas mal no encajan</translation>
+    </message>
+    <message>
+        <source>%1 left out: picking from five numbers says nothing about how the child works.</source>
+        <translation>%1 fuera: elegir entre cinco números no dice nada de cómo calcula el niño.</translation>
+    </message>
+    <message>
+        <source>Standard Test choice is</source>
+        <translation>elección del test de opciones queda</translation>
+    </message>
+    <message>
+        <source>Standard Test choices are</source>
+        <translation>elecciones del test de opciones quedan</translation>
+    </message>
+    <message>
+        <source>the 1 record</source>
+        <translation>el único registro</translation>
+    </message>
+    <message>
+        <source>all %1 records</source>
+        <translation>los %1 registros</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>&amp;Open folder...</source>
+        <translation>&amp;Abrir carpeta...</translation>
+    </message>
+    <message>
+        <source>&amp;Add folder...</source>
+        <translation>Añadir &amp;carpeta...</translation>
+    </message>
+    <message>
+        <source>Re&amp;load</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Guardar como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove child&apos;s records...</source>
+        <translation>&amp;Quitar los registros del niño...</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Niños</translation>
+    </message>
+    <message>
+        <source>Sessions: right and wrong answers and the score</source>
+        <translation>Sesiones: respuestas bien y mal y los puntos</translation>
+    </message>
+    <message>
+        <source>The child&apos;s report</source>
+        <translation>El informe del niño</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Carpeta: %1</translation>
+    </message>
+    <message>
+        <source>Folders: %1</source>
+        <translation>Carpetas: %1</translation>
+    </message>
+    <message>
+        <source>%1 records of %2 %3</source>
+        <translation>%1 registros de %2 %3</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>Sin leer: %1</translation>
+    </message>
+    <message>
+        <source>No name was set in the options</source>
+        <translation>No se puso ningún nombre en las opciones</translation>
+    </message>
+    <message>
+        <source>Remove records</source>
+        <translation>Quitar registros</translation>
+    </message>
+    <message>
+        <source>Remove %1 of %2 from %3? This cannot be undone.</source>
+        <translation>¿Quitar %1 de %2 de %3? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Removed %1 and %2 of %3.</source>
+        <translation>Quitados %1 y %2 de %3.</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>registro</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation>registros</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>copia</translation>
+    </message>
+    <message>
+        <source>copies</source>
+        <translation>copias</translation>
+    </message>
+    <message>
+        <source> Not everything could be removed:
+</source>
+        <translation> No se pudo quitar todo:
+</translation>
+    </message>
+    <message>
+        <source>Add a data folder</source>
+        <translation>Añadir una carpeta de datos</translation>
+    </message>
+    <message>
+        <source>Open a data folder</source>
+        <translation>Abrir una carpeta de datos</translation>
+    </message>
+    <message>
+        <source>Printing the report...</source>
+        <translation>Imprimiendo el informe...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer stopped after %1 pages.</source>
+        <translation>No se pudo imprimir el informe: la impresora se detuvo tras %1 páginas.</translation>
+    </message>
+    <message>
+        <source>Printed %1 pages.</source>
+        <translation>%1 páginas impresas.</translation>
+    </message>
+    <message>
+        <source>Printing cancelled.</source>
+        <translation>Impresión cancelada.</translation>
+    </message>
+    <message>
+        <source>Saving the report as PDF...</source>
+        <translation>Guardando el informe como PDF...</translation>
+    </message>
+    <message>
+        <source>Saved %1 (%2 pages)</source>
+        <translation>Guardado %1 (%2 páginas)</translation>
+    </message>
+    <message>
+        <source>Not saved: cancelled. %1 is as it was.</source>
+        <translation>Sin guardar: cancelado. %1 sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Sin guardar: %1</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2. Nothing was saved.</source>
+        <translation>No se pudo escribir %1: %2. No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
+    </message>
+    <message>
+        <source>Sessions on %1</source>
+        <translation>Sesiones del %1</translation>
+    </message>
+    <message>
+        <source>Sessions from %1 to %2</source>
+        <translation>Sesiones del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Worksheet correction</source>
+        <translation>Corrección de ficha</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+</context>
+<context>
     <name>Resources</name>
     <message>
         <source>SAVE</source>
@@ -571,10 +1007,6 @@
     <message>
         <source>Borrowed &lt;B-&gt;</source>
         <translation>Prestado &lt;B-&gt;</translation>
-    </message>
-    <message>
-        <source>Work window</source>
-        <translation>Ventana de trabajo</translation>
     </message>
     <message>
         <source>Borrow mark</source>

@@ -314,6 +314,442 @@
     </message>
 </context>
 <context>
+    <name>Procedures</name>
+    <message>
+        <source>Takes the smaller digit from the larger in each column instead of borrowing.</source>
+        <translation>Retire dans chaque colonne le plus petit chiffre du plus grand, au lieu de faire une retenue.</translation>
+    </message>
+    <message>
+        <source>Borrows ten for a column but does not lower the digit on its left.</source>
+        <translation>Prend une dizaine pour une colonne mais ne diminue pas le chiffre de gauche.</translation>
+    </message>
+    <message>
+        <source>When borrowing from a 0, changes the 0 to 9 but does not lower the digit to its left.</source>
+        <translation>En empruntant à un 0, change le 0 en 9 mais ne diminue pas le chiffre à sa gauche.</translation>
+    </message>
+    <message>
+        <source>Writes the bottom digit whenever the top digit is 0, instead of borrowing.</source>
+        <translation>Écrit le chiffre du bas chaque fois que le chiffre du haut est 0, au lieu de faire une retenue.</translation>
+    </message>
+    <message>
+        <source>Writes 0 in every column that has a 0 below, as if taking away 0 left nothing.</source>
+        <translation>Écrit 0 dans chaque colonne qui a un 0 en bas, comme si enlever 0 ne laissait rien.</translation>
+    </message>
+    <message>
+        <source>Writes 0 whenever the top digit is 0, instead of borrowing.</source>
+        <translation>Écrit 0 chaque fois que le chiffre du haut est 0, au lieu de faire une retenue.</translation>
+    </message>
+    <message>
+        <source>When borrowing from a 0, skips it and lowers the next digit to the left, leaving the 0 as it is.</source>
+        <translation>En empruntant à un 0, le saute et diminue le chiffre suivant à gauche, en laissant le 0 tel quel.</translation>
+    </message>
+    <message>
+        <source>Writes only the ones of each column&apos;s sum and never carries the ten to the next column.</source>
+        <translation>N&apos;écrit que les unités de la somme de chaque colonne et ne retient jamais la dizaine.</translation>
+    </message>
+    <message>
+        <source>Writes each column&apos;s whole sum under it instead of carrying the ten.</source>
+        <translation>Écrit toute la somme de chaque colonne en dessous au lieu de retenir la dizaine.</translation>
+    </message>
+    <message>
+        <source>Always carries 1, even when a column adds up to 20 or more.</source>
+        <translation>Retient toujours 1, même quand une colonne fait 20 ou plus.</translation>
+    </message>
+    <message>
+        <source>Works out the right answer but types its digits in reverse order.</source>
+        <translation>Trouve la bonne réponse mais tape ses chiffres dans le désordre inverse.</translation>
+    </message>
+    <message>
+        <source>Writes the bottom digit in a column whose top digit became 0 when it was borrowed from, instead of borrowing again.</source>
+        <translation>Écrit le chiffre du bas dans une colonne dont le chiffre du haut est devenu 0 par l&apos;emprunt, au lieu d&apos;emprunter encore.</translation>
+    </message>
+    <message>
+        <source>Borrows right in the first column that needs it, then takes the smaller digit from the larger in every later column that needs a borrow.</source>
+        <translation>Fait la retenue juste dans la première colonne, puis retire le plus petit chiffre du plus grand dans les colonnes suivantes.</translation>
+    </message>
+    <message>
+        <source>Takes every borrowed ten from the leftmost digit of the top number instead of from the next digit on the left.</source>
+        <translation>Prend chaque dizaine empruntée au premier chiffre à gauche du nombre du haut au lieu du chiffre voisin de gauche.</translation>
+    </message>
+    <message>
+        <source>Writes 0 in a column whose top and bottom digits are the same, even when a borrow has lowered the top digit, instead of borrowing.</source>
+        <translation>Écrit 0 dans une colonne aux chiffres du haut et du bas égaux, même quand un emprunt a diminué celui du haut, au lieu d&apos;emprunter.</translation>
+    </message>
+    <message>
+        <source>Carries right between columns but leaves out the last carry, writing only the ones of the leftmost column&apos;s sum.</source>
+        <translation>Retient juste entre les colonnes mais oublie la dernière retenue et n&apos;écrit que les unités de la somme de la colonne de gauche.</translation>
+    </message>
+    <message>
+        <source>Adds each carry twice in the column it is carried to.</source>
+        <translation>Ajoute chaque retenue deux fois dans sa colonne.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>the child without a name</source>
+        <translation>l&apos;enfant sans nom</translation>
+    </message>
+    <message>
+        <source>The score of a session counts its right answers as the programs do (the square up to 8, then 20 points each up to 15, then 10 each), without the time and without deductions, so it can differ from the score the child saw.</source>
+        <translation>Le score d&apos;une séance compte ses réponses justes comme les programmes (le carré jusqu&apos;à 8, puis 20 points chacune jusqu&apos;à 15, puis 10 chacune), sans le temps ni les pénalités : il peut donc différer du score que l&apos;enfant a vu.</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Séance</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Justes</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Fausses</translation>
+    </message>
+    <message>
+        <source>Answer shown</source>
+        <translation>Réponse montrée</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Sautés</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problèmes</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No help was used on the 1 problem.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Aucune aide n&apos;a servi pour le problème.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No help was used on any of the %1 problems.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Aucune aide n&apos;a servi pour les %1 problèmes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Helps were used on %1 of %2 problems: the place-value Picture on %3, the worked Answer on %4, the Table of basic facts on %5.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Des aides ont servi pour %1 problèmes sur %2 : l&apos;Image de numération pour %3, la Réponse détaillée pour %4, la Table des calculs de base pour %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No typed answers yet.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pas encore de réponse tapée.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Answer history&lt;/h1&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Made %2.&lt;/p&gt;</source>
+        <translation>&lt;h1&gt;Historique des réponses&lt;/h1&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Fait le %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No answers recorded yet.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Aucune réponse enregistrée pour le moment.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 %2, one to a page.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 %2, un par page.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>child</source>
+        <translation>enfant</translation>
+    </message>
+    <message>
+        <source>children</source>
+        <translation>enfants</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;What goes wrong&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Ce qui ne va pas&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Sessions&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Séances&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Levels and modes&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Niveaux et modes&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Helps&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Aides&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>it is a link to another file, which is left alone</source>
+        <translation>c&apos;est un lien vers un autre fichier, qui reste intact</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written (%1)</source>
+        <translation>le dossier ne peut pas être écrit (%1)</translation>
+    </message>
+    <message>
+        <source>Zotal report</source>
+        <translation>Rapport Zotal</translation>
+    </message>
+    <message>
+        <source>the PDF writer stopped after %1 pages</source>
+        <translation>l&apos;écriture du PDF s&apos;est arrêtée après %1 pages</translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 typed.</source>
+        <translation>%1 : %2 sur %3 tapées.</translation>
+    </message>
+    <message>
+        <source>wrong answer</source>
+        <translation>réponse fausse</translation>
+    </message>
+    <message>
+        <source>wrong answers</source>
+        <translation>réponses fausses</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 wrong answers, for example %4 (%5).</source>
+        <translation>%1 : %2 réponses fausses sur %3, par exemple %4 (%5).</translation>
+    </message>
+    <message>
+        <source>No known faulty procedure gives these answers: they look like slips.</source>
+        <translation>Aucune erreur de méthode connue ne donne ces réponses : elles ressemblent à des étourderies.</translation>
+    </message>
+    <message>
+        <source>No procedure is named: the evidence is too thin or points two ways. The most answers (%1 of %2) fit %3, for example %4.</source>
+        <translation>Aucune méthode n&apos;est nommée : les indices sont trop minces ou vont dans deux sens. Le plus de réponses (%1 sur %2) vont avec %3, par exemple %4.</translation>
+    </message>
+    <message>
+        <source>%1 no known procedure (slips).</source>
+        <translation>%1 à aucune méthode connue (étourderies).</translation>
+    </message>
+    <message>
+        <source>wrong answer fits</source>
+        <translation>réponse fausse ne correspond</translation>
+    </message>
+    <message>
+        <source>wrong answers fit</source>
+        <translation>réponses fausses ne correspondent</translation>
+    </message>
+    <message>
+        <source>%1 left out: picking from five numbers says nothing about how the child works.</source>
+        <translation>%1 de côté : choisir parmi cinq nombres ne dit rien de la façon dont l&apos;enfant calcule.</translation>
+    </message>
+    <message>
+        <source>Standard Test choice is</source>
+        <translation>choix de QCM laissé</translation>
+    </message>
+    <message>
+        <source>Standard Test choices are</source>
+        <translation>choix de QCM laissés</translation>
+    </message>
+    <message>
+        <source>the 1 record</source>
+        <translation>l&apos;unique enregistrement</translation>
+    </message>
+    <message>
+        <source>all %1 records</source>
+        <translation>les %1 enregistrements</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Open folder...</source>
+        <translation>&amp;Ouvrir un dossier...</translation>
+    </message>
+    <message>
+        <source>&amp;Add folder...</source>
+        <translation>&amp;Ajouter un dossier...</translation>
+    </message>
+    <message>
+        <source>Re&amp;load</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Enregistrer en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove child&apos;s records...</source>
+        <translation>&amp;Supprimer les enregistrements de l&apos;enfant...</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Enfants</translation>
+    </message>
+    <message>
+        <source>Sessions: right and wrong answers and the score</source>
+        <translation>Séances : réponses justes et fausses et le score</translation>
+    </message>
+    <message>
+        <source>The child&apos;s report</source>
+        <translation>Le rapport de l&apos;enfant</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Dossier : %1</translation>
+    </message>
+    <message>
+        <source>Folders: %1</source>
+        <translation>Dossiers : %1</translation>
+    </message>
+    <message>
+        <source>%1 records of %2 %3</source>
+        <translation>%1 enregistrements de %2 %3</translation>
+    </message>
+    <message>
+        <source>Not read: %1</source>
+        <translation>Non lu : %1</translation>
+    </message>
+    <message>
+        <source>No name was set in the options</source>
+        <translation>Aucun nom n&apos;a été donné dans les options</translation>
+    </message>
+    <message>
+        <source>Remove records</source>
+        <translation>Supprimer des enregistrements</translation>
+    </message>
+    <message>
+        <source>Remove %1 of %2 from %3? This cannot be undone.</source>
+        <translation>Supprimer %1 de %2 de %3 ? Cela ne peut pas être annulé.</translation>
+    </message>
+    <message>
+        <source>Removed %1 and %2 of %3.</source>
+        <translation>%1 et %2 de %3 supprimés.</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>enregistrement</translation>
+    </message>
+    <message>
+        <source>records</source>
+        <translation>enregistrements</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>copie</translation>
+    </message>
+    <message>
+        <source>copies</source>
+        <translation>copies</translation>
+    </message>
+    <message>
+        <source> Not everything could be removed:
+</source>
+        <translation> Tout n&apos;a pas pu être supprimé :
+</translation>
+    </message>
+    <message>
+        <source>Add a data folder</source>
+        <translation>Ajouter un dossier de données</translation>
+    </message>
+    <message>
+        <source>Open a data folder</source>
+        <translation>Ouvrir un dossier de données</translation>
+    </message>
+    <message>
+        <source>Printing the report...</source>
+        <translation>Impression du rapport...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer stopped after %1 pages.</source>
+        <translation>Le rapport n&apos;a pas pu être imprimé : l&apos;imprimante s&apos;est arrêtée après %1 pages.</translation>
+    </message>
+    <message>
+        <source>Printed %1 pages.</source>
+        <translation>%1 pages imprimées.</translation>
+    </message>
+    <message>
+        <source>Printing cancelled.</source>
+        <translation>Impression annulée.</translation>
+    </message>
+    <message>
+        <source>Saving the report as PDF...</source>
+        <translation>Enregistrement du rapport en PDF...</translation>
+    </message>
+    <message>
+        <source>Saved %1 (%2 pages)</source>
+        <translation>%1 enregistré (%2 pages)</translation>
+    </message>
+    <message>
+        <source>Not saved: cancelled. %1 is as it was.</source>
+        <translation>Non enregistré : annulé. %1 est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2. Nothing was saved.</source>
+        <translation>%1 n&apos;a pas pu être écrit : %2. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Sessions on %1</source>
+        <translation>Séances du %1</translation>
+    </message>
+    <message>
+        <source>Sessions from %1 to %2</source>
+        <translation>Séances du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Worksheet correction</source>
+        <translation>Correction de fiche</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+</context>
+<context>
     <name>Resources</name>
     <message>
         <source>SAVE</source>
@@ -571,10 +1007,6 @@
     <message>
         <source>Borrowed &lt;B-&gt;</source>
         <translation>Retenue &lt;B-&gt;</translation>
-    </message>
-    <message>
-        <source>Work window</source>
-        <translation>Fenêtre de travail</translation>
     </message>
     <message>
         <source>Borrow mark</source>
