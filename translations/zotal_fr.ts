@@ -294,23 +294,23 @@
     <name>PlaceValue</name>
     <message>
         <source>1000s  100&apos;s  10 &apos;s  1&apos;s</source>
-        <extracomment>Each place&apos;s name stands over its column of digits, seven characters apart: a name&apos;s first letter at the 3rd, 10th, 17th and 23rd character (counting blanks) stands where the English names stand.</extracomment>
-        <translation>  M      C      D     U</translation>
+        <extracomment>Each place&apos;s name stands over its column of digits: the middles of the thousands&apos;, hundreds&apos;, tens&apos; and ones&apos; digits are at the 3rd, 9th, 16th and 23rd character (counting blanks).</extracomment>
+        <translation>  M     C      D      U</translation>
     </message>
     <message>
         <source>100&apos;s    10 &apos;s   1&apos;s</source>
-        <extracomment>Each place&apos;s name stands over its column of digits: a name&apos;s first letter at the 3rd, 12th and 19th character (counting blanks) stands where the English names stand.</extracomment>
-        <translation>  C        D      U</translation>
+        <extracomment>Each place&apos;s name stands over its column of digits: the middles of the hundreds&apos;, tens&apos; and ones&apos; digits are at the 8th, 14th and 21st character (counting blanks).</extracomment>
+        <translation>       C     D      U</translation>
     </message>
     <message>
         <source>   10 &apos;s   1&apos;s</source>
-        <extracomment>The tens&apos; and the ones&apos; names over their digits: first letters at the 6th and 13th character (counting blanks) stand where the English names stand.</extracomment>
-        <translation>   D       U</translation>
+        <extracomment>The tens&apos; and the ones&apos; names over their digits, at the 7th and 13th character (counting blanks); the 6th stays blank, where the borrowed ten&apos;s mark is written.</extracomment>
+        <translation>      D     U</translation>
     </message>
     <message>
         <source>10 &apos;s      1&apos;s</source>
-        <extracomment>The tens&apos; and the ones&apos; names over their digits: first letters at the 3rd and 13th character (counting blanks) stand where the English names stand.</extracomment>
-        <translation>  D         U</translation>
+        <extracomment>The tens&apos; and the ones&apos; names over their digits, at the 6th and 14th character (counting blanks).</extracomment>
+        <translation>     D       U</translation>
     </message>
 </context>
 <context>

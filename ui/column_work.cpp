@@ -69,9 +69,9 @@ void SubtractionColumns(Steps& steps, const Plan& plan) {
     Writer write(steps);
     const auto columnX = [](int place) { return 550 - 80 * place; };
 
-    //: Each place's name stands over its column of digits, seven characters apart: a name's first
-    //: letter at the 3rd, 10th, 17th and 23rd character (counting blanks) stands where the
-    //: English names stand.
+    //: Each place's name stands over its column of digits: the middles of the thousands',
+    //: hundreds', tens' and ones' digits are at the 3rd, 9th, 16th and 23rd character (counting
+    //: blanks).
     write.Heading(320, l.TopY - 20, QT_TRANSLATE_NOOP("PlaceValue", "1000s  100's  10 's  1's"));
     if (steps.Answering()) {
         steps.Clear();
@@ -135,8 +135,8 @@ void AdditionColumns(Steps& steps, const Plan& plan) {
     const auto columnX = [](int place) { return 510 - 80 * place; };
     const std::array<int, zotal::RowCount> rowY{l.TopY, l.BottomY, l.ThirdY};
 
-    //: Each place's name stands over its column of digits: a name's first letter at the 3rd,
-    //: 12th and 19th character (counting blanks) stands where the English names stand.
+    //: Each place's name stands over its column of digits: the middles of the hundreds', tens'
+    //: and ones' digits are at the 8th, 14th and 21st character (counting blanks).
     write.Heading(300, l.TopY - 20, QT_TRANSLATE_NOOP("PlaceValue", "100's    10 's   1's"));
     if (steps.Answering()) {
         steps.Clear();

@@ -91,8 +91,8 @@ void SubtractionChart(Steps& steps, const Plan& plan) {
         steps.Draw(*o.PictureMarkLabel);
     };
 
-    //: The tens' and the ones' names over their digits: first letters at the 6th and 13th
-    //: character (counting blanks) stand where the English names stand.
+    //: The tens' and the ones' names over their digits, at the 7th and 13th character (counting
+    //: blanks); the 6th stays blank, where the borrowed ten's mark is written.
     DrawChart(steps, plan, chart, QT_TRANSLATE_NOOP("PlaceValue", "   10 's   1's"), 300, 430);
 
     int count = 0;
@@ -175,8 +175,8 @@ void AdditionChart(Steps& steps, const Plan& plan) {
     const int rowB = l.BottomY + 60;
     const Chart chart(steps, plan);
 
-    //: The tens' and the ones' names over their digits: first letters at the 3rd and 13th
-    //: character (counting blanks) stand where the English names stand.
+    //: The tens' and the ones' names over their digits, at the 6th and 14th character (counting
+    //: blanks).
     DrawChart(steps, plan, chart, QT_TRANSLATE_NOOP("PlaceValue", "10 's      1's"), 310, 450);
 
     int count = 0;
