@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "checking_sheet_file.h"
 #include "name_encoding.h"
 #include "program.h"
 
@@ -75,6 +76,30 @@ bool SourceFromName(const std::string& name, ProblemSource& source) {
     return false;
 }
 
+std::string StoredSource(const AnswerRecord& record) {
+    std::string stored = SourceName(record.source);
+    if (record.source == ProblemSource::CheckingWorksheet && !record.sheetId.empty()) {
+        stored += ":" + record.sheetId;
+    }
+    return stored;
+}
+
+bool SourceFromStored(const std::string& stored, AnswerRecord& record) {
+    const std::size_t colon = stored.find(':');
+    ProblemSource source = ProblemSource::Drill;
+    if (!SourceFromName(stored.substr(0, colon), source)) {
+        return false;
+    }
+    std::string id = colon == std::string::npos ? std::string() : stored.substr(colon + 1);
+    if (colon != std::string::npos &&
+        (source != ProblemSource::CheckingWorksheet || !IsCheckingSheetId(id))) {
+        return false;
+    }
+    record.source = source;
+    record.sheetId = std::move(id);
+    return true;
+}
+
 void StartSession(Program& program) {
     program.drill.SessionStart = program.WallClock();
 }
@@ -115,9 +140,16 @@ void RecordAnswer(Program& program, AnswerOutcome outcome) {
     record.outcome = outcome;
     record.helpsUsed = d.HelpsUsed;
     record.seconds = program.Clock() - d.ProblemStart;
-    // Mode P is a worksheet's answers typed in; a checking worksheet will name itself here.
-    record.source =
-        program.settings.Mode == 'P' ? ProblemSource::WorksheetCorrection : ProblemSource::Drill;
+    // Mode P is a worksheet's answers typed in; a checking worksheet's only while the problem
+    // file read for the correction was the sheet (StartWorksheetCorrection).
+    if (program.settings.Mode != 'P') {
+        record.source = ProblemSource::Drill;
+    } else if (program.checkingSheetId.empty()) {
+        record.source = ProblemSource::WorksheetCorrection;
+    } else {
+        record.source = ProblemSource::CheckingWorksheet;
+        record.sheetId = program.checkingSheetId;
+    }
     program.AnswerSink(record);
 }
 

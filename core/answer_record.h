@@ -51,6 +51,8 @@ struct AnswerRecord {
     unsigned helpsUsed = 0;
     int32_t seconds = 0;  // on this problem
     ProblemSource source = ProblemSource::Drill;
+    // A checking worksheet's id (checking_sheet_file.h); empty for every other source.
+    std::string sheetId;
     // Filled by the history: the machine whose history holds the record, the configured class
     // (empty if none), and whether the school's server has it.
     std::string machine;
@@ -63,6 +65,13 @@ const char* OutcomeName(AnswerOutcome outcome);
 bool OutcomeFromName(const std::string& name, AnswerOutcome& outcome);
 const char* SourceName(ProblemSource source);
 bool SourceFromName(const std::string& name, ProblemSource& source);
+
+// The source as the history stores it: its name, and for a checking worksheet the sheet's id
+// after a colon ("checking-worksheet:c20240311-1a2b3c"), so that schema 2's source column
+// carries the id without a column of its own.
+std::string StoredSource(const AnswerRecord& record);
+// Sets `source` and `sheetId` from a stored source; false for a text that is none.
+bool SourceFromStored(const std::string& stored, AnswerRecord& record);
 
 // A new opening of the work window begins a session.
 void StartSession(Program& program);

@@ -1,5 +1,7 @@
 #include "configuration.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -52,6 +54,14 @@ std::string Take(std::string_view key, std::string_view value, Configuration& in
         into.className = std::string(value);
         return {};
     }
+    if (key == "server") {
+        if (HoldsPassword(value)) {
+            // The value itself is never repeated: it holds the secret.
+            return "server must not hold a password: keep it in ~/.pgpass or a service file";
+        }
+        into.server = std::string(value);
+        return {};
+    }
     return {};  // a key of a newer program
 }
 
@@ -86,6 +96,31 @@ Read ReadFile(const std::filesystem::path& file, Configuration& into,
 }
 
 }  // namespace
+
+bool HoldsPassword(std::string_view conninfo) {
+    std::string lower(conninfo);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // "password=x", "password = 'x'", a URI's "?password=x"
+    for (auto at = lower.find("password"); at != std::string::npos;
+         at = lower.find("password", at + 1)) {
+        const auto next = lower.find_first_not_of(" \t", at + 8);
+        if (next != std::string::npos && lower[next] == '=') {
+            return true;
+        }
+    }
+    // "postgresql://user:secret@host"
+    for (const std::string_view scheme : {"postgresql://", "postgres://"}) {
+        if (lower.starts_with(scheme)) {
+            const std::string_view rest = std::string_view(lower).substr(scheme.size());
+            const auto authority = rest.substr(0, rest.find_first_of("/?"));
+            const auto at = authority.rfind('@');
+            return at != std::string_view::npos &&
+                   authority.substr(0, at).find(':') != std::string_view::npos;
+        }
+    }
+    return false;
+}
 
 ConfigurationEnvironment ProcessEnvironment() {
     ConfigurationEnvironment environment;

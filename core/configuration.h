@@ -7,6 +7,7 @@
 //   # one key a line; values are trimmed, never quoted
 //   class_folder = /srv/zotal/4b
 //   class = 4b
+//   server = host=school-server dbname=zotal
 //
 // A line that is not `key = value`, or a value the key refuses, is skipped with one problem
 // naming the file and line; unknown keys are ignored, so older programs read newer files. Where
@@ -22,7 +23,13 @@ namespace zotal {
 struct Configuration {
     std::filesystem::path classFolder;  // absolute; empty: no class folder
     std::string className;              // empty: no class
+    // A libpq connection string for the school's server; empty: none. Never holds a password
+    // (PostgreSQL finds one in ~/.pgpass or a service file).
+    std::string server;
 };
+
+// Whether a connection string carries a password (a `password` keyword, or a URI's user:secret).
+bool HoldsPassword(std::string_view conninfo);
 
 // The longest class name taken, in bytes.
 inline constexpr std::size_t MostClassNameBytes = 40;

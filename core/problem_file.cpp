@@ -26,10 +26,10 @@ void PutNumber(Record& record, std::size_t at, std::size_t width, const char* fo
     std::copy_n(text.begin(), width, record.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-Record BuildRecord(const Program& program, const Problem& p) {
+Record BuildRecord(const Variant& variant, const Problem& p) {
     Record record;
     record.fill(' ');
-    if (program.variant->Subtracts()) {
+    if (variant.Subtracts()) {
         PutNumber(record, 0, 4, "%4d", p.Top);
         PutNumber(record, 4, 4, "%4d", p.Bottom);
     } else {
@@ -84,13 +84,21 @@ std::optional<Problem> ParseRecord(const Program& program, const Record& record)
 
 }  // namespace
 
+std::string ProblemRecord(const Variant& variant, const Problem& problem) {
+    const Record record = BuildRecord(variant, problem);
+    return std::string(record.data(), record.size());
+}
+
+std::size_t OperandBytes(const Variant& variant) {
+    return variant.Subtracts() ? 8 : 9;
+}
+
 FileReplacement PrepareProblemFile(Program& program) {
     std::string records;
     DrillState& d = program.drill;
     for (int i = 1; i <= WorksheetSize; ++i) {
         d.Current = d.WorksheetPicks[static_cast<std::size_t>(i)];
-        const Record record = BuildRecord(program, CurrentProblem(program));
-        records.append(record.data(), record.size());
+        records += ProblemRecord(*program.variant, CurrentProblem(program));
     }
     return FileReplacement(DataFile(program, program.variant->ProblemFile),
                            [&records](std::string& file) {

@@ -17,9 +17,16 @@
 namespace zotal {
 
 struct Program;
+struct Problem;
+struct Variant;
 
 inline constexpr int ProblemRecordSize = 15;
 inline constexpr int WorksheetSize = 12;
+
+// One record, as the file holds `problem` in the variant's program.
+std::string ProblemRecord(const Variant& variant, const Problem& problem);
+// How many of a record's first bytes hold the operands: what a correction reads back.
+std::size_t OperandBytes(const Variant& variant);
 
 // The file's new bytes made ready beside it: records 1 to 12 from the problems named by
 // WorksheetPicks[1..12], whatever follows them in the file kept. Nothing changes on disk until

@@ -27,6 +27,9 @@ struct Program {
     DrillState drill;
     LevelLayout layout = StartLayout;
     std::filesystem::path dataFolder = ".";
+    // The checking worksheet's id while a correction takes the answers of one (the problem file
+    // held the sheet its side file names when the correction began); empty otherwise.
+    std::string checkingSheetId;
 
     // The parts BuildCaption lays the caption from: English, unless the program hands in those
     // of the user's language.

@@ -290,6 +290,55 @@ StoreResult AnswerStore::Write(const std::vector<zotal::AnswerRecord>& records) 
     return {};
 }
 
+StoreResult AnswerStore::Unsent(std::size_t most, std::vector<zotal::AnswerRecord>& records) {
+    records.clear();
+    if (!db_) {
+        return {StoreStatus::Failed, "not open"};
+    }
+    const Statement select = Prepare(db_.get(), SelectUnsent().c_str());
+    if (!select) {
+        return Fail(sqlite3_extended_errcode(db_.get()), "cannot be read");
+    }
+    sqlite3_bind_int64(select.get(), 1, static_cast<sqlite3_int64>(most));
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+        if (auto record = ReadRecord(select.get())) {
+            records.push_back(std::move(*record));
+        }
+    }
+    return step == SQLITE_DONE ? StoreResult{} : Fail(step, "cannot be read");
+}
+
+StoreResult AnswerStore::MarkSent(const std::vector<std::string>& uuids) {
+    if (!db_) {
+        return {StoreStatus::Failed, "not open"};
+    }
+    sqlite3* db = db_.get();
+    int code = Execute(db, "BEGIN IMMEDIATE");
+    if (code != SQLITE_OK) {
+        return Fail(code, "cannot be written");
+    }
+    const Statement mark = Prepare(db, "UPDATE answers SET sent = 1 WHERE uuid = ?1");
+    code = mark ? SQLITE_OK : sqlite3_extended_errcode(db);
+    for (const std::string& uuid : uuids) {
+        if (code != SQLITE_OK) {
+            break;
+        }
+        sqlite3_reset(mark.get());
+        BindText(mark.get(), 1, uuid);
+        code = sqlite3_step(mark.get()) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
+    }
+    if (code == SQLITE_OK) {
+        code = Execute(db, "COMMIT");
+    }
+    if (code != SQLITE_OK) {
+        const StoreResult failed = Fail(code, "cannot be written");
+        Execute(db, "ROLLBACK");
+        return failed;
+    }
+    return {};
+}
+
 std::vector<std::string> AnswerStore::Children() {
     std::vector<std::string> children;
     if (!db_) {

@@ -51,6 +51,11 @@ class AnswerStore {
     // All the records in one transaction, or none of them.
     StoreResult Write(const std::vector<zotal::AnswerRecord>& records);
 
+    // Up to `most` records the school's server does not have yet, oldest first.
+    StoreResult Unsent(std::size_t most, std::vector<zotal::AnswerRecord>& records);
+    // The server committed these records (by UUID).
+    StoreResult MarkSent(const std::vector<std::string>& uuids);
+
     // The names of the children with records here.
     std::vector<std::string> Children();
 

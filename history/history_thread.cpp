@@ -29,12 +29,21 @@ struct HistoryThread::Shared {
     bool windowClosed = false;
     bool poked = false;
     bool stopping = false;
-    bool busy = false;
+    bool busy = true;  // until the first Tick is done
     bool finished = false;
 };
 
 HistoryThread::HistoryThread(std::unique_ptr<HistoryWork> work, HistoryThreadOptions options)
     : shared_(std::make_shared<Shared>(std::move(work), std::move(options))) {
+    shared_->work->SetWake([weak = std::weak_ptr<Shared>(shared_)] {
+        if (const auto shared = weak.lock()) {
+            {
+                const std::lock_guard lock(shared->mutex);
+                shared->poked = true;
+            }
+            shared->wake.notify_one();
+        }
+    });
     thread_ = std::thread(Run, shared_);
 }
 
@@ -108,7 +117,7 @@ HistoryEnding HistoryThread::Finish() {
 void HistoryThread::Run(std::shared_ptr<Shared> shared) {
     Shared& s = *shared;
     std::vector<zotal::AnswerRecord> batch;  // copies of the front of `waiting`
-    std::optional<HistoryClock::time_point> wakeAt;
+    std::optional<HistoryClock::time_point> wakeAt = s.work->Tick(s.options.now());
     while (true) {
         bool closed = false;
         bool stopping = false;

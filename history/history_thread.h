@@ -3,8 +3,8 @@
 // The history's own thread. The window's thread only hands a finished record over (a UUID is
 // given to it, it joins a queue) and goes back to the child's keys; everything that can wait on
 // a disk or a network (opening the database, writing, the spill file, the class folder) runs
-// here, one step at a time, through a HistoryWork. A second consumer of the records (a school
-// server) is another step of that work, on this thread.
+// here, one step at a time, through a HistoryWork. A second consumer of the records (the school
+// server's push) runs on a thread of its own and wakes this one when it has news.
 //
 // At the program's end the thread is given a bounded time to keep what waits and publish; what
 // it could not keep by then is answered, so the program can say so, and a thread still stuck in
@@ -37,6 +37,8 @@ class HistoryWork {
     virtual std::optional<HistoryClock::time_point> Tick(HistoryClock::time_point now) = 0;
     // The program ends: the last steps.
     virtual void Finish(HistoryClock::time_point now) = 0;
+    // Given, before any step, what another thread of the work calls to have Tick asked soon.
+    virtual void SetWake(std::function<void()> /*wake*/) {}
 };
 
 struct HistoryThreadOptions {
@@ -54,6 +56,7 @@ struct HistoryEnding {
     std::size_t refused = 0;                  // not taken at all: the queue was full
 };
 
+// The work's Tick is asked once as the thread starts, then after every event.
 class HistoryThread {
   public:
     HistoryThread(std::unique_ptr<HistoryWork> work, HistoryThreadOptions options = {});

@@ -108,17 +108,22 @@ void LocalHistory::Use(const std::string& writer) {
     lockCheckedAt_.reset();
 }
 
-bool LocalHistory::Choose() {
-    if (!configured_) {
-        configured_ = true;
-        std::vector<std::string> problems;
-        configuration_ = options_.configuration
-                             ? *options_.configuration
-                             : zotal::LoadConfiguration(zotal::ProcessEnvironment(), problems);
-        for (const std::string& problem : problems) {
-            Say("configuration " + problem, "zotal: " + problem);
-        }
+void LocalHistory::Configure() {
+    if (configured_) {
+        return;
     }
+    configured_ = true;
+    std::vector<std::string> problems;
+    configuration_ = options_.configuration
+                         ? *options_.configuration
+                         : zotal::LoadConfiguration(zotal::ProcessEnvironment(), problems);
+    for (const std::string& problem : problems) {
+        Say("configuration " + problem, "zotal: " + problem);
+    }
+}
+
+bool LocalHistory::Choose() {
+    Configure();
     if (!writer_.empty()) {
         return true;
     }
@@ -258,6 +263,7 @@ bool LocalHistory::Keep(const std::vector<zotal::AnswerRecord>& records,
             for (const zotal::AnswerRecord& record : own) {
                 dirty_.insert(record.child);
             }
+            PushToServer();
             if (!lastPublish_ || now - *lastPublish_ >= options_.publishInterval) {
                 Publish(now);
             }
@@ -285,6 +291,12 @@ void LocalHistory::WindowClosed(HistoryClock::time_point now) {
 }
 
 std::optional<HistoryClock::time_point> LocalHistory::Tick(HistoryClock::time_point now) {
+    Configure();
+    if (!configuration_.server.empty()) {
+        // Records of earlier runs go to the server from the start, not at the first answer.
+        EnsureOpen(now);
+        PushToServer();
+    }
     const bool open = store_ && store_->IsOpen();
     if (open && lock_ && (!lockCheckedAt_ || now - *lockCheckedAt_ >= options_.lockRefresh)) {
         lockCheckedAt_ = now;
@@ -334,6 +346,12 @@ void LocalHistory::Finish(HistoryClock::time_point now) {
     retryOpenAt_.reset();
     if (store_ && EnsureOpen(now)) {
         MergeSpill();
+        PushToServer();
+        if (push_) {
+            push_->Stop(options_.serverExitWait);
+            PushToServer();  // marks what arrived meanwhile
+            push_.reset();
+        }
         if (!dirty_.empty() || !failed_.empty() || !publishedAll_) {
             Publish(now);
         }
@@ -348,6 +366,36 @@ void LocalHistory::Finish(HistoryClock::time_point now) {
         store_->Close();
     }
     lock_.reset();
+}
+
+void LocalHistory::PushToServer() {
+    if (configuration_.server.empty() || !store_ || !store_->IsOpen()) {
+        return;
+    }
+    if (!push_) {
+        ServerPushOptions push;
+        push.conninfo = configuration_.server;
+        push.settings = options_.server;
+        push.say = options_.say;
+        push.sent = wake_;
+        push_ = std::make_unique<ServerPush>(std::move(push));
+    }
+    if (const std::vector<std::string> sent = push_->TakeSent(); !sent.empty()) {
+        const StoreResult marked = store_->MarkSent(sent);
+        if (!marked.done()) {
+            // Sent again later: the server keeps each record once.
+            Say("mark sent", "zotal: the answer history " + File().string() +
+                                 " cannot note what the school server has (" + marked.why +
+                                 "); those answers are sent again later");
+        }
+    }
+    if (!push_->Idle()) {
+        return;
+    }
+    std::vector<zotal::AnswerRecord> unsent;
+    if (store_->Unsent(MostPushBatch, unsent).done() && !unsent.empty()) {
+        push_->Offer(std::move(unsent));
+    }
 }
 
 void LocalHistory::Publish(HistoryClock::time_point now) {

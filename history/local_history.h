@@ -13,6 +13,9 @@
 //   window closes, at most every publish interval while records come, and at the end. Before a
 //   child's copy is made, a removal marker for the child (in the class folder or the data folder)
 //   deletes the child's records up to its time, so they never come back.
+// - With a school server, the live history is the outbox: the server push (its own thread) is
+//   offered the unsent records batch by batch, from the thread's start on, and what the server
+//   committed is marked sent here.
 // - Every fault is said once a run, one line each cause, and costs the drill nothing.
 
 #include <chrono>
@@ -27,6 +30,7 @@
 #include "class_copies.h"
 #include "core/configuration.h"
 #include "history_thread.h"
+#include "server_push.h"
 #include "spill_file.h"
 #include "writer_lock.h"
 
@@ -42,6 +46,9 @@ struct LocalHistoryOptions {
     std::chrono::seconds publishInterval{300};
     std::chrono::seconds retryInterval{30};
     std::chrono::seconds lockRefresh{60};
+    ServerPushSettings server;
+    // How long the program's end gives the server for the batch on its way.
+    std::chrono::milliseconds serverExitWait{1000};
     // Where a line for the log goes; stderr when empty.
     std::function<void(const std::string&)> say;
 };
@@ -56,12 +63,15 @@ class LocalHistory final : public HistoryWork {
     void WindowClosed(HistoryClock::time_point now) override;
     std::optional<HistoryClock::time_point> Tick(HistoryClock::time_point now) override;
     void Finish(HistoryClock::time_point now) override;
+    void SetWake(std::function<void()> wake) override { wake_ = std::move(wake); }
 
     // The live history in use; empty before the first record.
     std::filesystem::path File() const;
 
   private:
+    void Configure();
     bool Choose();
+    void PushToServer();
     bool EnsureOpen(HistoryClock::time_point now);
     void Use(const std::string& writer);
     bool MoveToNewFile(const std::string& why, bool forGood);
@@ -86,6 +96,8 @@ class LocalHistory final : public HistoryWork {
     std::optional<HistoryClock::time_point> retryPublishAt_;
     std::optional<HistoryClock::time_point> retryOpenAt_;
     std::optional<HistoryClock::time_point> lockCheckedAt_;
+    std::function<void()> wake_;
+    std::unique_ptr<ServerPush> push_;
 };
 
 }  // namespace history

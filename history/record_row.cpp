@@ -25,7 +25,7 @@ void BindRecord(sqlite3_stmt* s, const zotal::AnswerRecord& r) {
     BindText(s, 15, zotal::OutcomeName(r.outcome));
     sqlite3_bind_int64(s, 16, r.helpsUsed);
     sqlite3_bind_int(s, 17, r.seconds);
-    BindText(s, 18, zotal::SourceName(r.source));
+    BindText(s, 18, zotal::StoredSource(r));
     BindText(s, 19, r.machine);
     BindText(s, 20, r.className);
     sqlite3_bind_int(s, 21, r.sent ? 1 : 0);
@@ -53,7 +53,7 @@ std::optional<zotal::AnswerRecord> ReadRecord(sqlite3_stmt* s) {
     }
     r.helpsUsed = static_cast<unsigned>(sqlite3_column_int64(s, 15));
     r.seconds = sqlite3_column_int(s, 16);
-    if (!zotal::SourceFromName(ColumnText(s, 17), r.source)) {
+    if (!zotal::SourceFromStored(ColumnText(s, 17), r)) {
         return std::nullopt;
     }
     r.machine = ColumnText(s, 18);

@@ -64,6 +64,10 @@ std::string SelectAnswers(int version) {
     return "SELECT " + Text(Columns) + " FROM answers ORDER BY time, id";
 }
 
+std::string SelectUnsent() {
+    return "SELECT " + Text(Columns) + " FROM answers WHERE sent = 0 ORDER BY id LIMIT ?1";
+}
+
 std::string CopyVersion1Rows() {
     return "INSERT INTO answers (id, " + Text(Columns) +
            ") SELECT id, zotal_uuid(), time, session_start, session_start, program, "

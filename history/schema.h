@@ -25,6 +25,9 @@ std::string InsertAnswer(std::string_view schema = "main");
 // from the mode.
 std::string SelectAnswers(int version);
 
+// Up to ?1 records the school's server does not have yet, oldest first, as SelectAnswers(2).
+std::string SelectUnsent();
+
 // The upgrade in place, in one transaction: the old table renamed `answers_v1` (its index
 // dropped), CreateSchema, these rows copied, the old table dropped. Old rows get a UUID (the SQL
 // function zotal_uuid()), their name read as the programs wrote it (zotal_name(child)), and the

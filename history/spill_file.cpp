@@ -73,7 +73,7 @@ std::optional<zotal::AnswerRecord> ParseLine(std::string_view line) {
                          ToNumber(fields[16], r.helpsUsed) && ToNumber(fields[17], r.seconds) &&
                          ToNumber(fields[21], sent);
     if (!numbers || mode.size() != 1 || !zotal::OutcomeFromName(Unescaped(fields[15]), r.outcome) ||
-        !zotal::SourceFromName(Unescaped(fields[18]), r.source)) {
+        !zotal::SourceFromStored(Unescaped(fields[18]), r)) {
         return std::nullopt;
     }
     r.uuid = Unescaped(fields[1]);
@@ -109,7 +109,7 @@ std::string SpillLine(const zotal::AnswerRecord& r) {
                                             zotal::OutcomeName(r.outcome),
                                             std::to_string(r.helpsUsed),
                                             std::to_string(r.seconds),
-                                            zotal::SourceName(r.source),
+                                            Escaped(zotal::StoredSource(r)),
                                             Escaped(r.machine),
                                             Escaped(r.className),
                                             r.sent ? "1" : "0"};

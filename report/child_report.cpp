@@ -50,7 +50,6 @@ ChildReport ReportOf(const std::string& child, const std::vector<const zotal::An
     // programs differ.
     std::map<std::pair<int64_t, std::string>, SessionSummary> sessions;
     std::map<std::tuple<std::string, int, char>, int> levels;
-    std::vector<zotal::AnsweredProblem> answers;
     for (const zotal::AnswerRecord* r : own) {
         const int64_t start = r->setStart != 0 ? r->setStart : r->sessionStart;
         SessionSummary& s = sessions[{start, r->program}];
@@ -71,8 +70,8 @@ ChildReport ReportOf(const std::string& child, const std::vector<const zotal::An
         report.helps.answer += (r->helpsUsed & zotal::helps::Answer) != 0 ? 1 : 0;
         report.helps.table += (r->helpsUsed & zotal::helps::Table) != 0 ? 1 : 0;
 
-        if (const auto answered = AnsweredProblemOf(*r)) {
-            answers.push_back(*answered);
+        if (!r->className.empty()) {
+            report.className = r->className;
         }
     }
     for (auto& [key, s] : sessions) {
@@ -82,7 +81,7 @@ ChildReport ReportOf(const std::string& child, const std::vector<const zotal::An
     for (const auto& [key, count] : levels) {
         report.levels.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key), count});
     }
-    report.diagnosis = zotal::Summarize(answers);
+    Diagnose(report, own);
     return report;
 }
 
@@ -113,6 +112,71 @@ std::optional<zotal::AnsweredProblem> AnsweredProblemOf(const zotal::AnswerRecor
     problem.Answer = *answer;
     problem.source = typed ? zotal::AnswerSource::Typed : zotal::AnswerSource::StandardChoice;
     return problem;
+}
+
+void Diagnose(ChildReport& report, const std::vector<const zotal::AnswerRecord*>& own) {
+    report.answers.clear();
+    report.programs.clear();
+    std::vector<zotal::AnsweredProblem> answers;
+    std::map<std::string, int> lastLevels;
+    for (const zotal::AnswerRecord* r : own) {
+        lastLevels[r->program] = r->level;
+        if (const auto answered = AnsweredProblemOf(*r)) {
+            answers.push_back(*answered);
+            report.answers.push_back(ChildAnswerOf(*r, *answered));
+        }
+    }
+    report.diagnosis = zotal::Summarize(answers);
+
+    for (const zotal::Variant* variant : zotal::Variants) {
+        const std::string program(variant->ProgramName);
+        const auto last = lastLevels.find(program);
+        if (last == lastLevels.end()) {
+            continue;
+        }
+        ProgramState state;
+        state.program = program;
+        state.operation = variant->operation;
+        state.lastLevel = last->second;
+        for (const SessionSummary& s : report.sessions) {
+            if (s.program == program) {
+                ++state.sessions;
+                state.right += s.right;
+                state.wrong += s.wrong;
+            }
+        }
+        state.diagnosis = zotal::DiagnoseChild(report.answers, variant->operation);
+        report.programs.push_back(std::move(state));
+    }
+}
+
+const ProgramState* StateFor(const ChildReport& child, const std::string& program) {
+    for (const ProgramState& state : child.programs) {
+        if (state.program == program) {
+            return &state;
+        }
+    }
+    return nullptr;
+}
+
+zotal::ChildAnswer ChildAnswerOf(const zotal::AnswerRecord& record,
+                                 const zotal::AnsweredProblem& answered) {
+    zotal::ChildAnswer answer;
+    answer.answer = answered;
+    switch (record.source) {
+        case zotal::ProblemSource::Drill:
+            answer.origin = zotal::AnswerOrigin::Drill;
+            break;
+        case zotal::ProblemSource::WorksheetCorrection:
+            answer.origin = zotal::AnswerOrigin::WorksheetCorrection;
+            break;
+        case zotal::ProblemSource::CheckingWorksheet:
+            answer.origin = record.sheetId.empty() ? zotal::AnswerOrigin::WorksheetCorrection
+                                                   : zotal::AnswerOrigin::CheckingSheet;
+            answer.sheetId = record.sheetId;
+            break;
+    }
+    return answer;
 }
 
 std::vector<ChildReport> BuildReports(const std::vector<zotal::AnswerRecord>& records) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/answer_record.h"
+#include "core/child_diagnosis.h"
 #include "core/detective.h"
 
 namespace report {
@@ -41,14 +42,45 @@ struct HelpCounts {
     int table = 0;
 };
 
+// Where the child stands with one program: the detective's state of the answers in the order
+// they came (core/child_diagnosis.h), and what the class page shows beside it.
+struct ProgramState {
+    std::string program;  // "ZOSUBH", "ZOADDH"
+    zotal::Operation operation = zotal::Operation::Subtraction;
+    int lastLevel = 0;  // the level of the latest record
+    int sessions = 0;
+    int right = 0;  // typed right and Standard Test right
+    int wrong = 0;
+    zotal::ChildDiagnosis diagnosis;
+};
+
 struct ChildReport {
-    std::string child;                     // as the options name it; may be empty
+    std::string child;  // as the options name it; may be empty
+    // The class of the child's records (the latest that names one; on the school server, the
+    // class the child is told apart by); empty without.
+    std::string className;
     std::vector<SessionSummary> sessions;  // oldest first
     std::vector<LevelUse> levels;          // by program, level, mode
     HelpCounts helps;
     int problems = 0;  // records of any outcome
     zotal::DiagnosisSummary diagnosis;
+    // The answers the detective hears, in the order they came, with where each was typed.
+    std::vector<zotal::ChildAnswer> answers;
+    std::vector<ProgramState> programs;  // each program the child has records of, ZOSUBH first
 };
+
+// The detective's part of the report from the child's records in the order they came (each with
+// at least its program, level, problem, answer, outcome and source): the answers, the diagnosis
+// and each program's state, its sessions and right and wrong answers taken from report.sessions.
+void Diagnose(ChildReport& report, const std::vector<const zotal::AnswerRecord*>& own);
+
+// The child's state with `program`, or null when the child has no record of it.
+const ProgramState* StateFor(const ChildReport& child, const std::string& program);
+
+// Where an answer of this record was typed, for the detective; a checking worksheet without
+// its id counts as an ordinary worksheet.
+zotal::ChildAnswer ChildAnswerOf(const zotal::AnswerRecord& record,
+                                 const zotal::AnsweredProblem& answered);
 
 // What the detective hears of a record: typed Right/Wrong answers and Standard Test choices to
 // a problem of a known program. Answer shown and New carry no answer of the child's.

@@ -12,8 +12,10 @@
 #include <memory>
 
 #include "child_name.h"
+#include "class_page.h"
 #include "report_text.h"
 #include "session_chart.h"
+#include "what_to_do.h"
 
 namespace report {
 
@@ -222,7 +224,12 @@ QString NameHeading(const ChildReport& child) {
 }
 
 QString ChildBody(const ChildReport& child) {
-    return QCoreApplication::translate("Report", "<h2>What goes wrong</h2>") +
+    const QString standing = StandingHtml(child);
+    return (standing.isEmpty()
+                ? QString()
+                : QCoreApplication::translate("Report", "<h2>Where the child stands</h2>") +
+                      standing) +
+           QCoreApplication::translate("Report", "<h2>What goes wrong</h2>") +
            WhatGoesWrongHtml(child) + QCoreApplication::translate("Report", "<h2>Sessions</h2>") +
            SessionsTable(child) +
            QStringLiteral("<p><small>%1</small></p>")
@@ -268,6 +275,15 @@ PrintOutcome PrintReport(QPagedPaintDevice& device, const std::vector<ChildRepor
         pages.Prepare(title);
         title.setHtml(TitleHtml(children, folders));
         if (!pages.Draw(title)) {
+            pages.End();
+            return outcome(PrintResult::Failed);
+        }
+    }
+    if (!children.empty()) {
+        QTextDocument glance;
+        pages.Prepare(glance);
+        glance.setHtml(ClassPageHtml(children));
+        if (!pages.Draw(glance)) {
             pages.End();
             return outcome(PrintResult::Failed);
         }

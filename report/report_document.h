@@ -1,9 +1,10 @@
 #pragma once
 
 // The report as rich text and on paper: one child's part as the window shows it under the chart,
-// and the whole report for print and PDF, drawn page by page: a title page, then each child from
-// a new page, the chart where the child's part begins and the longer parts running on. Only one
-// child's part is held at a time, however many children there are.
+// and the whole report for print and PDF, drawn page by page: a title page, the class at a
+// glance (class_page.h), then each child from a new page, the chart where the child's part begins
+// and the longer parts running on. Only one child's part is held at a time, however many children
+// there are.
 
 #include <QString>
 #include <QStringList>

@@ -26,6 +26,14 @@ QString SystemError() {
 
 PdfOutcome SaveReportPdf(const QString& file, const std::vector<ChildReport>& children,
                          const QStringList& folders, const PrintProgress& progress) {
+    return SavePdf(file, QCoreApplication::translate("Report", "Zotal report"),
+                   [&](QPagedPaintDevice& device) {
+                       return PrintReport(device, children, folders, progress);
+                   });
+}
+
+PdfOutcome SavePdf(const QString& file, const QString& title,
+                   const std::function<PrintOutcome(QPagedPaintDevice&)>& draw) {
     const QFileInfo target(file);
     if (target.isSymLink()) {
         return Failed(QCoreApplication::translate(
@@ -44,9 +52,9 @@ PdfOutcome SaveReportPdf(const QString& file, const std::vector<ChildReport>& ch
         QPdfWriter writer(&temporary);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        writer.setTitle(QCoreApplication::translate("Report", "Zotal report"));
+        writer.setTitle(title);
         writer.setCreator(QStringLiteral("zotal-report"));
-        printed = PrintReport(writer, children, folders, progress);
+        printed = draw(writer);
     }
     if (printed.result == PrintResult::Cancelled) {
         return {PdfResult::Cancelled, printed.pages, {}};

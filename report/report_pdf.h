@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "child_report.h"
@@ -24,5 +25,10 @@ struct PdfOutcome {
 
 PdfOutcome SaveReportPdf(const QString& file, const std::vector<ChildReport>& children,
                          const QStringList& folders, const PrintProgress& progress = {});
+
+// Any of the report's documents saved the same way: `draw` draws its pages on an A4 PDF writer
+// with margins of 15 mm.
+PdfOutcome SavePdf(const QString& file, const QString& title,
+                   const std::function<PrintOutcome(QPagedPaintDevice&)>& draw);
 
 }  // namespace report

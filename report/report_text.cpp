@@ -171,6 +171,9 @@ std::string SummaryText(const std::vector<ChildReport>& reports) {
     for (const ChildReport& child : reports) {
         // A name cannot forge a line; the empty name leaves the line at "child:".
         text += child.child.empty() ? "child:\n" : "child: " + EscapedName(child.child) + "\n";
+        if (!child.className.empty()) {
+            text += "class: " + EscapedName(child.className) + "\n";
+        }
         for (const zotal::Operation operation :
              {zotal::Operation::Subtraction, zotal::Operation::Addition}) {
             const zotal::OperationDiagnosis& d = zotal::DiagnosisFor(child.diagnosis, operation);
@@ -185,8 +188,24 @@ std::string SummaryText(const std::vector<ChildReport>& reports) {
                 }
             }
         }
+        for (const ProgramState& state : child.programs) {
+            text += StateLine(state) + "\n";
+        }
     }
     return text;
+}
+
+std::string StateLine(const ProgramState& state) {
+    const zotal::ChildDiagnosis& d = state.diagnosis;
+    const zotal::DiagnosisEvidence& e = d.evidence;
+    return "state: " + state.program + " " + std::string(zotal::StateWord(d.state)) + " " +
+           (d.procedure ? std::string(zotal::ProcedureId(*d.procedure)) : std::string("-")) +
+           " answers=" + std::to_string(e.answers) + " wrong=" + std::to_string(e.wrong) +
+           " reproduced=" + std::to_string(e.reproduced) +
+           " contradicted=" + std::to_string(e.contradicted) +
+           " sheet-problems=" + std::to_string(e.sheetProblems) +
+           " sheet-telling=" + std::to_string(e.sheetTelling) +
+           " sheet-following=" + std::to_string(e.sheetFollowing);
 }
 
 }  // namespace report

@@ -28,8 +28,13 @@ std::string LevelText(const std::string& program, int level);
 std::string ModeText(char mode);
 
 // Per child "child: NAME" (NAME escaped as EscapedName writes it; "child:" alone for a child
-// without a name), then one line "procedure: <id> (<n> of <m> wrong answers)" per named
-// procedure (subtraction first).
+// without a name), "class: CLASS" where the report knows the class, then one line "procedure: <id>
+// (<n> of <m> wrong answers)" per named procedure (subtraction first), then one StateLine per
+// program the child worked in.
 std::string SummaryText(const std::vector<ChildReport>& reports);
+
+// "state: ZOSUBH confirmed smaller-from-larger answers=20 wrong=13 reproduced=13 contradicted=0
+// sheet-problems=12 sheet-telling=9 sheet-following=9": "-" for no procedure.
+std::string StateLine(const ProgramState& state);
 
 }  // namespace report

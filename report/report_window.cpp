@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <QProgressDialog>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolBar>
@@ -18,7 +20,9 @@
 #include <algorithm>
 
 #include "child_name.h"
+#include "class_page.h"
 #include "data_folders.h"
+#include "parents_note.h"
 #include "report_document.h"
 #include "report_pdf.h"
 #include "session_chart_view.h"
@@ -71,7 +75,14 @@ class Progress {
 
 }  // namespace
 
-ReportWindow::ReportWindow(std::vector<Folder> folders, QWidget* parent) : QMainWindow(parent) {
+ReportWindow::ReportWindow(std::vector<Folder> folders, QWidget* parent)
+    : ReportWindow(ReportSource{std::move(folders), {}, {}}, parent) {}
+
+ReportWindow::ReportWindow(ReportSource source, QWidget* parent)
+    : QMainWindow(parent),
+      server_(std::move(source.server)),
+      className_(std::move(source.className)) {
+    std::vector<Folder> folders = std::move(source.folders);
     setWindowTitle(QCoreApplication::translate("Report", "Zotal report"));
     resize(1100, 800);
 
@@ -94,10 +105,15 @@ ReportWindow::ReportWindow(std::vector<Folder> folders, QWidget* parent) : QMain
     pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(pdf, &QAction::triggered, this, &ReportWindow::AskPdf);
     tools->addSeparator();
+    parentsNote_ = tools->addAction(QCoreApplication::translate("Report", "Note for &parents..."));
+    connect(parentsNote_, &QAction::triggered, this, &ReportWindow::AskParentsNote);
+    tools->addSeparator();
     remove_ = tools->addAction(QCoreApplication::translate("Report", "&Remove child's records..."));
     connect(remove_, &QAction::triggered, this, &ReportWindow::RemoveSelectedChild);
 
-    auto* split = new QSplitter(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QCoreApplication::translate("Report", "tabs"));
+    auto* split = new QSplitter(tabs_);
     children_ = new QListWidget(split);
     children_->setObjectName(QStringLiteral("children"));
     children_->setAccessibleName(QCoreApplication::translate("Report", "Children"));
@@ -122,7 +138,12 @@ ReportWindow::ReportWindow(std::vector<Folder> folders, QWidget* parent) : QMain
     split->addWidget(page);
     split->setStretchFactor(1, 1);
     split->setSizes({200, 900});
-    setCentralWidget(split);
+    classPage_ = new QTextBrowser(tabs_);
+    classPage_->setObjectName(QCoreApplication::translate("Report", "classPage"));
+    LeftToRight(*classPage_->document());
+    tabs_->addTab(split, QCoreApplication::translate("Report", "C&hild"));
+    tabs_->addTab(classPage_, QCoreApplication::translate("Report", "C&lass"));
+    setCentralWidget(tabs_);
 
     connect(children_, &QListWidget::currentRowChanged, this, &ReportWindow::ShowChild);
     SetFolders(std::move(folders));
@@ -144,16 +165,25 @@ void ReportWindow::SetFolders(std::vector<Folder> folders) {
 void ReportWindow::Reload() {
     const QListWidgetItem* selected = children_->currentItem();
     const QVariant current = selected != nullptr ? selected->data(ChildRole) : QVariant();
-    const history::History read = ReadFolders(folders_);
-    reports_ = BuildReports(read.records);
+    LoadedReports read = LoadReports({folders_, server_, className_});
+    reports_ = std::move(read.reports);
 
-    folderLabel_->setText((folders_.size() == 1
-                               ? QCoreApplication::translate("Report", "Folder: %1")
-                               : QCoreApplication::translate("Report", "Folders: %1"))
-                              .arg(Folders().join(QStringLiteral(", "))));
+    QString where = (folders_.size() == 1 ? QCoreApplication::translate("Report", "Folder: %1")
+                                          : QCoreApplication::translate("Report", "Folders: %1"))
+                        .arg(Folders().join(QStringLiteral(", ")));
+    if (!server_.empty()) {
+        where = QCoreApplication::translate("Report", "School server: %1")
+                    .arg(QString::fromStdString(history::ServerName(server_))) +
+                (folders_.empty() ? QString() : QStringLiteral("; ") + where);
+    }
+    if (!className_.empty()) {
+        where += QCoreApplication::translate("Report", "; class %1")
+                     .arg(QString::fromStdString(className_));
+    }
+    folderLabel_->setText(where);
     if (read.skipped.empty()) {
         statusBar()->showMessage(QCoreApplication::translate("Report", "%1 records of %2 %3")
-                                     .arg(read.records.size())
+                                     .arg(read.records)
                                      .arg(reports_.size())
                                      .arg(reports_.size() == 1
                                               ? QCoreApplication::translate("Report", "child")
@@ -187,6 +217,8 @@ void ReportWindow::Reload() {
         }
     }
     remove_->setEnabled(!reports_.empty());
+    parentsNote_->setEnabled(!reports_.empty());
+    classPage_->setHtml(ClassPageHtml(reports_));
     children_->setCurrentRow(reports_.empty() ? -1 : select);
     ShowChild(children_->currentRow());
 }
@@ -221,8 +253,16 @@ void ReportWindow::RemoveSelectedChild() {
     if (question.exec() != QMessageBox::Yes) {
         return;
     }
+    std::string serverProblem;
+    const int onServer =
+        server_.empty() ? 0 : RemoveOnServer(server_, child.className, child.child, serverProblem);
     const history::Removal removal = RemoveChildFromFolders(folders_, child.child);
     Reload();
+    if (onServer < 0) {
+        Warn(this, QCoreApplication::translate("Report", "Remove records"),
+             QCoreApplication::translate("Report", "Nothing was removed from the school server: %1")
+                 .arg(QString::fromStdString(serverProblem)));
+    }
     const QString removed =
         QCoreApplication::translate("Report", "Removed %1 and %2 of %3.")
             .arg(Counted(removal.Records(), QT_TRANSLATE_NOOP("Report", "record"),
@@ -309,6 +349,60 @@ bool ReportWindow::SavePdf(const QString& file) {
          QCoreApplication::translate("Report", "%1 could not be written: %2. Nothing was saved.")
              .arg(file, saved.why));
     return false;
+}
+
+bool ReportWindow::SaveParentsNote(const QString& file, const std::string& program) {
+    const int row = children_->currentRow();
+    if (row < 0 || row >= static_cast<int>(reports_.size())) {
+        return false;
+    }
+    const ChildReport& child = reports_[static_cast<std::size_t>(row)];
+    const ProgramState* state = StateFor(child, program);
+    if (state == nullptr) {
+        return false;
+    }
+    const PdfOutcome saved = report::SaveParentsNote(file, child, *state);
+    if (saved.result == PdfResult::Saved) {
+        statusBar()->showMessage(QCoreApplication::translate("Report", "Saved %1").arg(file));
+        return true;
+    }
+    statusBar()->showMessage(QCoreApplication::translate("Report", "Not saved: %1").arg(file));
+    Warn(this, QCoreApplication::translate("Report", "Note for parents"),
+         QCoreApplication::translate("Report", "%1 could not be written: %2. Nothing was saved.")
+             .arg(file, saved.why));
+    return false;
+}
+
+void ReportWindow::AskParentsNote() {
+    const int row = children_->currentRow();
+    if (row < 0 || row >= static_cast<int>(reports_.size())) {
+        return;
+    }
+    const ChildReport& child = reports_[static_cast<std::size_t>(row)];
+    QStringList programs;
+    for (const ProgramState& state : child.programs) {
+        programs << QString::fromStdString(state.program);
+    }
+    if (programs.isEmpty()) {
+        return;
+    }
+    bool chosen = true;
+    const QString program =
+        programs.size() == 1
+            ? programs.front()
+            : QInputDialog::getItem(this, QCoreApplication::translate("Report", "Note for parents"),
+                                    QCoreApplication::translate("Report", "Program:"), programs, 0,
+                                    false, &chosen);
+    if (!chosen) {
+        return;
+    }
+    const QString file = QFileDialog::getSaveFileName(
+        this, QCoreApplication::translate("Report", "Note for parents"),
+        QCoreApplication::translate("Report", "note-for-parents-%1.pdf").arg(program.toLower()),
+        QStringLiteral("PDF (*.pdf)"));
+    if (!file.isEmpty()) {
+        SaveParentsNote(file, program.toStdString());
+    }
 }
 
 void ReportWindow::AskPdf() {

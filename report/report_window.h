@@ -1,9 +1,11 @@
 #pragma once
 
-// The teacher's window: the children found in the open folders on the left; on the right the
-// chosen child's sessions as a chart, then "What goes wrong", the sessions, levels and modes,
-// and the helps. Folders are opened, added and reloaded from the tool bar; the report prints or
-// goes to PDF; a child's records can be removed after a confirmation.
+// The teacher's window, in two tabs. "Child": the children found in the open folders (and on the
+// school server, when there is one) on the left; on the right the chosen child's sessions as a
+// chart, then where the child stands with what to do, "What goes wrong", the sessions, levels and
+// modes, and the helps. "Class": the class at a glance (class_page.h). Folders are opened, added
+// and reloaded from the tool bar; the report prints or goes to PDF; a child's records can be
+// removed after a confirmation.
 
 #include <QMainWindow>
 #include <QStringList>
@@ -12,11 +14,13 @@
 
 #include "child_report.h"
 #include "data_folders.h"
+#include "server_source.h"
 
 class QLabel;
 class QListWidget;
 class QTextBrowser;
 class QAction;
+class QTabWidget;
 
 namespace report {
 
@@ -27,6 +31,7 @@ class ReportWindow final : public QMainWindow {
 
   public:
     explicit ReportWindow(std::vector<Folder> folders, QWidget* parent = nullptr);
+    explicit ReportWindow(ReportSource source, QWidget* parent = nullptr);
 
     void SetFolders(std::vector<Folder> folders);
     void Reload();
@@ -39,18 +44,27 @@ class ReportWindow final : public QMainWindow {
     // went: "Saved" in the status bar only for a whole file, else a message why. False when
     // nothing was saved.
     bool SavePdf(const QString& file);
+    // Saves the note for the parents of the selected child about `program` (parents_note.h), and
+    // says how it went. False when nothing was saved.
+    bool SaveParentsNote(const QString& file, const std::string& program);
 
   private:
     void ShowChild(int row);
     void OpenFolder(bool add);
     void Print();
     void AskPdf();
+    void AskParentsNote();
 
     std::vector<Folder> folders_;
+    std::string server_;  // empty: none
+    std::string className_;
     std::vector<ChildReport> reports_;
     QListWidget* children_ = nullptr;
     SessionChartView* chart_ = nullptr;
     QTextBrowser* details_ = nullptr;
+    QTextBrowser* classPage_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QAction* parentsNote_ = nullptr;
     QLabel* folderLabel_ = nullptr;
     QAction* remove_ = nullptr;
 };

@@ -17,6 +17,43 @@ struct TextCase {
     std::vector<std::string> problems;
 };
 
+TEST(Configuration, ServerIsAConnectionStringWithoutAPassword) {
+    struct Case {
+        const char* name;
+        const char* line;
+        const char* server;  // as kept
+        bool refused;
+    };
+    const Case cases[] = {
+        {"KeywordValue", "server = host=school-server dbname=zotal",
+         "host=school-server dbname=zotal", false},
+        {"Service", "server = service=zotal", "service=zotal", false},
+        {"Uri", "server = postgresql://pupil@db/zotal", "postgresql://pupil@db/zotal", false},
+        {"PasswordFileIsNoPassword", "server = host=db passfile=/etc/zotal/pass",
+         "host=db passfile=/etc/zotal/pass", false},
+        {"Password", "server = host=db password=Secret7 dbname=zotal", "", true},
+        {"PasswordSpaced", "server = host=db PASSWORD = 'Secret7'", "", true},
+        {"UriUserSecret", "server = postgresql://pupil:Secret7@db/zotal", "", true},
+        {"UriQuery", "server = postgres://db/zotal?password=Secret7", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Configuration read;
+        std::vector<std::string> problems;
+        ReadConfigurationText(c.line, "f.conf", read, problems);
+        EXPECT_EQ(read.server, c.server);
+        if (c.refused) {
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_EQ(problems[0],
+                      "f.conf:1: server must not hold a password: keep it in ~/.pgpass or a "
+                      "service file, skipped");
+            EXPECT_EQ(problems[0].find("Secret7"), std::string::npos);
+        } else {
+            EXPECT_TRUE(problems.empty());
+        }
+    }
+}
+
 TEST(Configuration, ReadsKeyEqualsValueLinesAndNamesEachBadLine) {
     const TextCase cases[] = {
         {"TrimmedValuesAndComments",
@@ -29,7 +66,7 @@ TEST(Configuration, ReadsKeyEqualsValueLinesAndNamesEachBadLine) {
         {"ValueMayHoldEquals", "class = a=b\n", "", "a=b", {}},
         {"LaterLineWins", "class = 4a\nclass = 4b\n", "", "4b", {}},
         {"EmptyValueClearsTheKey", "class = 4a\nclass =\n", "", "", {}},
-        {"UnknownKeysIgnored", "server = host=db\ncolour = blue\nclass = 4b\n", "", "4b", {}},
+        {"UnknownKeysIgnored", "colour = blue\nclass = 4b\n", "", "4b", {}},
         {"RelativeClassFolderRefused",
          "class_folder = classes/4b\nclass = 4b\n",
          "",

@@ -94,8 +94,11 @@ copies=$(find "$class" -name 'zotal-copy-*-5a6f65.sqlite')
 summary=$(env -u DISPLAY -u ZOTAL_DATA HOME="$scratch/empty-home" "$bin/zotal-report" --summary) ||
   fail "zotal-report --summary from the class folder"
 echo "$summary"
-expected=$'child: Zoe\nprocedure: smaller-from-larger (2 of 2 wrong answers)'
-[ "$summary" = "$expected" ] || fail "summary is '$summary', expected '$expected'"
+expected=$'child: Zoe\nclass: 4b\nprocedure: smaller-from-larger (2 of 2 wrong answers)'
+[ "$(grep -v '^state: ' <<<"$summary")" = "$expected" ] ||
+  fail "summary is '$summary', expected '$expected'"
+grep -q '^state: ZOSUBH suspected smaller-from-larger ' <<<"$summary" ||
+  fail "no state line for the suspected procedure"
 programs=$(grep -aoE 'ZO(SUB|ADD)H' "$copies" | sort -u | tr '\n' ' ')
 [ "$programs" = "ZOADDH ZOSUBH " ] || fail "the copy does not hold both programs' answers: $programs"
 

@@ -94,7 +94,10 @@ ls "$folder"/zotal-history-*.sqlite >/dev/null 2>&1 || fail "no history file in 
 summary=$(env -u DISPLAY "$bin/zotal-report" --summary "$folder") || fail "zotal-report --summary"
 echo "$summary"
 expected=$'child: Ann\nprocedure: smaller-from-larger (4 of 4 wrong answers)'
-[ "$summary" = "$expected" ] || fail "summary is '$summary', expected '$expected'"
+[ "$(grep -v '^state: ' <<<"$summary")" = "$expected" ] ||
+  fail "summary is '$summary', expected '$expected'"
+grep -q '^state: ZOSUBH suspected smaller-from-larger answers=14 wrong=4 ' <<<"$summary" ||
+  fail "no state line for the suspected procedure"
 grep -q borrow-no-decrement <<<"$summary" && fail "borrow-no-decrement named"
 
 # The report window on that folder.

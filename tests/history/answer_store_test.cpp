@@ -54,7 +54,10 @@ TEST(AnswerStore, KeepsEveryFieldOnceInAFileOnlyItsOwnerReads) {
     first.className = "4b";
     first.sent = true;
     first.third = 0;
-    const zotal::AnswerRecord second = Record("Ben", 61, 25, "36", 1990);
+    zotal::AnswerRecord second = Record("Ben", 61, 25, "36", 1990);
+    // A checking worksheet's answer carries the sheet's id in schema 2's source column.
+    second.source = zotal::ProblemSource::CheckingWorksheet;
+    second.sheetId = "c65f0a3b1-9c2e";
     ASSERT_TRUE(store.Write({first, second}).done());
     ASSERT_TRUE(store.Write({first}).done());  // the same record again, from a spill file
     store.Close();
@@ -67,6 +70,8 @@ TEST(AnswerStore, KeepsEveryFieldOnceInAFileOnlyItsOwnerReads) {
     EXPECT_TRUE(read.skipped.empty());
     ASSERT_EQ(read.records.size(), 2u);
     EXPECT_EQ(read.records[0].child, "Ben");  // by time
+    EXPECT_EQ(read.records[0].source, zotal::ProblemSource::CheckingWorksheet);
+    EXPECT_EQ(read.records[0].sheetId, "c65f0a3b1-9c2e");
     const zotal::AnswerRecord& r = read.records[1];
     EXPECT_EQ(r.uuid, first.uuid);
     EXPECT_EQ(r.time, 2000);
@@ -85,6 +90,7 @@ TEST(AnswerStore, KeepsEveryFieldOnceInAFileOnlyItsOwnerReads) {
     EXPECT_EQ(r.helpsUsed, zotal::helps::Picture);
     EXPECT_EQ(r.seconds, 12);
     EXPECT_EQ(r.source, zotal::ProblemSource::WorksheetCorrection);
+    EXPECT_EQ(r.sheetId, "");
     EXPECT_EQ(r.machine, "pc-1a2b3c4d");
     EXPECT_EQ(r.className, "4b");
     EXPECT_TRUE(r.sent);

@@ -18,6 +18,7 @@ TEST(SpillFile, KeepsEveryFieldThroughTabsAndNewlinesAndPassesATornLine) {
     zotal::AnswerRecord odd = testing::Record("A\tb\\c\nd", 52, 17, "45", 2000);
     odd.className = "4\tb";
     odd.source = zotal::ProblemSource::CheckingWorksheet;
+    odd.sheetId = "c1-2";
     odd.sent = true;
     odd.third = 3;
     ASSERT_EQ(spill.Append({odd, testing::Record("Ben", 61, 25, "36", 2001)}), "");
@@ -37,6 +38,7 @@ TEST(SpillFile, KeepsEveryFieldThroughTabsAndNewlinesAndPassesATornLine) {
     EXPECT_EQ(r.child, odd.child);
     EXPECT_EQ(r.className, "4\tb");
     EXPECT_EQ(r.source, zotal::ProblemSource::CheckingWorksheet);
+    EXPECT_EQ(r.sheetId, "c1-2");
     EXPECT_TRUE(r.sent);
     EXPECT_EQ(r.third, 3);
     EXPECT_EQ(r.setStart, odd.setStart);

@@ -27,13 +27,14 @@ for f in /usr/bin/zosubh /usr/bin/zoaddh /usr/lib/zotal/zosubh /usr/lib/zotal/zo
   /usr/share/icons/hicolor/scalable/apps/zotal.svg \
   /usr/share/man/man1/zosubh.1.gz /usr/share/man/man1/zoaddh.1.gz /usr/share/man/man1/zotal-report.1.gz \
   /usr/share/zotal/help/zosubh.hlp /usr/share/zotal/help/zoaddh.hlp \
-  /usr/share/doc/zotal/copyright /usr/share/doc/zotal/changelog.gz /etc/zotal/zotal.conf; do
+  /usr/share/doc/zotal/copyright /usr/share/doc/zotal/changelog.gz /etc/zotal/zotal.conf \
+  /usr/share/zotal/zotal-server.sql; do
   grep -qx "$f" <<<"$files" || fail "package lacks $f"
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for d in qt6-qpa-plugins libqt6svg6 fonts-dejavu-core fonts-urw-base35 libqt6widgets6 libqt6gui6 \
-  libqt6charts6 libqt6printsupport6 libcups2 libsqlite3-0; do
+  libqt6charts6 libqt6printsupport6 libcups2 libsqlite3-0 libpq5; do
   grep -qE "(^|, )$d( |,|$)" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 
@@ -44,9 +45,12 @@ dpkg-deb -e "$deb" "$scratch/control"
 grep -qx /etc/zotal/zotal.conf "$scratch/control/conffiles" || fail "zotal.conf is no conffile"
 conf="$root/etc/zotal/zotal.conf"
 ! grep -vE '^[[:space:]]*(#|$)' "$conf" || fail "the example configuration sets a key"
-for key in class_folder class; do
+for key in class_folder class server; do
   grep -qE "^#$key = " "$conf" || fail "the example configuration does not show $key"
 done
+# The server's schema as psql runs it: the text zotal-report --setup-server runs.
+grep -q "CREATE TABLE IF NOT EXISTS zotal.answers" "$root/usr/share/zotal/zotal-server.sql" ||
+  fail "zotal-server.sql is not the server's schema"
 desktop-file-validate "$root"/usr/share/applications/*.desktop || fail "desktop entries"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.xml >"$scratch/as.log" 2>&1 ||
   { cat "$scratch/as.log"; fail "metainfo"; }

@@ -108,7 +108,10 @@ TEST(ChildName, NamesAreTextEverywhereTheyAreShown) {
 
         const auto read = report::ReadFolders({folder.path()});
         EXPECT_EQ(Lines(report::SummaryText(report::BuildReports(read.records))),
-                  std::vector<std::string>{c.summary});
+                  (std::vector<std::string>{
+                      c.summary,
+                      "state: ZOSUBH none - answers=1 wrong=0 reproduced=0 contradicted=0 "
+                      "sheet-problems=0 sheet-telling=0 sheet-following=0"}));
 
         report::ReportWindow window({folder.path()});
         window.show();
@@ -206,7 +209,10 @@ TEST(ChildName, AccentedNamesKeepTheirLettersFromTheSettingsToThePaper) {
         ASSERT_EQ(reports.size(), 1u) << "the old row and the new are one child";
         EXPECT_EQ(reports[0].child, c.utf8);
         EXPECT_EQ(reports[0].problems, 2);
-        EXPECT_EQ(report::SummaryText(reports), "child: " + c.utf8 + "\n");
+        EXPECT_EQ(report::SummaryText(reports),
+                  "child: " + c.utf8 +
+                      "\nstate: ZOSUBH none - answers=1 wrong=1 reproduced=0 contradicted=0 "
+                      "sheet-problems=0 sheet-telling=0 sheet-following=0\n");
 
         if (!report::testing::HavePdfText()) {
             continue;

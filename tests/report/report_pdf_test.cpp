@@ -76,7 +76,8 @@ TEST(SaveReportPdf, DrawsEachChildFromANewPageWithItsChartAndAllItsText) {
         }
     }
     ASSERT_EQ(starts.size(), 3u);
-    EXPECT_EQ(starts[0], 1u);
+    EXPECT_EQ(starts[0], 2u) << "after the title and the class at a glance";
+    EXPECT_NE(pages[1].find("The class at a glance"), std::string::npos) << pages[1];
     EXPECT_GT(starts[2] - starts[1], 1u) << "Ben's sessions run on over pages";
     // Nothing of a long part is lost between its pages.
     std::string ben;

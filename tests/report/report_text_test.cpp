@@ -22,7 +22,9 @@ std::string Joined(const std::vector<std::string>& lines) {
 TEST(SummaryText, NamesSmallerFromLargerForTheFourAnswersOfTheExample) {
     const auto reports = report::BuildReports(report::testing::SmallerFromLargerChild("Ann", 1000));
     EXPECT_EQ(report::SummaryText(reports),
-              "child: Ann\nprocedure: smaller-from-larger (4 of 4 wrong answers)\n");
+              "child: Ann\nprocedure: smaller-from-larger (4 of 4 wrong answers)\n"
+              "state: ZOSUBH suspected smaller-from-larger answers=6 wrong=4 reproduced=4 "
+              "contradicted=0 sheet-problems=0 sheet-telling=0 sheet-following=0\n");
 }
 
 TEST(SummaryText, OneLinePerChildAndPerNamedProcedureSubtractionFirst) {
@@ -41,10 +43,18 @@ TEST(SummaryText, OneLinePerChildAndPerNamedProcedureSubtractionFirst) {
 
     EXPECT_EQ(report::SummaryText(report::BuildReports(records)),
               "child:\n"
+              "state: ZOSUBH none - answers=1 wrong=0 reproduced=0 contradicted=0 sheet-problems=0 "
+              "sheet-telling=0 sheet-following=0\n"
               "child: Al\n"
+              "state: ZOSUBH none - answers=3 wrong=2 reproduced=0 contradicted=0 sheet-problems=0 "
+              "sheet-telling=0 sheet-following=0\n"
               "child: Bea\n"
               "procedure: smaller-from-larger (4 of 4 wrong answers)\n"
-              "procedure: no-carry (4 of 4 wrong answers)\n");
+              "procedure: no-carry (4 of 4 wrong answers)\n"
+              "state: ZOSUBH suspected smaller-from-larger answers=6 wrong=4 reproduced=4 "
+              "contradicted=0 sheet-problems=0 sheet-telling=0 sheet-following=0\n"
+              "state: ZOADDH suspected no-carry answers=4 wrong=4 reproduced=4 contradicted=0 "
+              "sheet-problems=0 sheet-telling=0 sheet-following=0\n");
 }
 
 TEST(WhatGoesWrong, NamesTheProcedureInPlainWordsWithTheChildsProblems) {
@@ -109,7 +119,9 @@ TEST(WhatGoesWrong, LeavesStandardTestChoicesOutAndSaysSo) {
     EXPECT_FALSE(d.named);
     const std::string text = Joined(report::WhatGoesWrong(d, zotal::Operation::Subtraction));
     EXPECT_NE(text.find("3 Standard Test choices are left out"), std::string::npos) << text;
-    EXPECT_EQ(report::SummaryText(reports), "child: Al\n");
+    EXPECT_EQ(report::SummaryText(reports),
+              "child: Al\nstate: ZOSUBH none - answers=1 wrong=0 reproduced=0 contradicted=0 "
+              "sheet-problems=0 sheet-telling=0 sheet-following=0\n");
 }
 
 TEST(ProblemText, WritesTheProblemAsOnPaperWithTheChildsAnswer) {

@@ -157,9 +157,9 @@ TEST_F(ReportWindowTest, TheWholeReportGoesToPdfOneChildAPageOrSaysWhyNot) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 3)
-        << "a title page, then one page for each of the two children";
-    EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("Saved %1 (3 pages)").arg(pdf));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 4)
+        << "a title page, the class at a glance, then one page for each of the two children";
+    EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("Saved %1 (4 pages)").arg(pdf));
 
     const QString nowhere =
         QString::fromStdString((folder.path() / "no such folder" / "report.pdf").string());

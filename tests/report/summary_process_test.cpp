@@ -44,7 +44,9 @@ TEST(SummaryProcess, PrintsTheNamedProceduresOfAFolderWithoutADisplay) {
                QProcessEnvironment::systemEnvironment());
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.toStdString(),
-              "child: Ann\nprocedure: smaller-from-larger (4 of 4 wrong answers)\n");
+              "child: Ann\nprocedure: smaller-from-larger (4 of 4 wrong answers)\n"
+              "state: ZOSUBH suspected smaller-from-larger answers=6 wrong=4 reproduced=4 "
+              "contradicted=0 sheet-problems=0 sheet-telling=0 sheet-following=0\n");
 }
 
 TEST(SummaryProcess, ReadsTheProgramsDataFolderByDefaultAndSeveralOnRequest) {
@@ -151,7 +153,9 @@ TEST(SummaryProcess, WithoutFoldersReadsTheConfiguredClassFolderToo) {
     const Finished run = Report({QStringLiteral("--summary")}, env);
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.toStdString(),
-              "child: Ann\nprocedure: smaller-from-larger (4 of 4 wrong answers)\n");
+              "child: Ann\nprocedure: smaller-from-larger (4 of 4 wrong answers)\n"
+              "state: ZOSUBH suspected smaller-from-larger answers=6 wrong=4 reproduced=4 "
+              "contradicted=0 sheet-problems=0 sheet-telling=0 sheet-following=0\n");
     EXPECT_EQ(run.err.toStdString(), "zotal-report: " + conf.string() +
                                          ":2: class_folder must be an absolute path, not \"x\", "
                                          "skipped\n");
@@ -183,6 +187,94 @@ TEST(SummaryProcess, RemovesAChildAndSaysWhatItRemovedFromEachFile) {
 
     run = Report(arguments, QProcessEnvironment::systemEnvironment());
     EXPECT_EQ(run.status, 1) << "nothing left to remove";
+}
+
+}  // namespace
+
+namespace {
+
+// The checking loop's commands as a script runs them: JSON for the summary, and a checking sheet
+// or a note for parents made without a display, each with the summary's exit codes.
+TEST(SummaryProcess, TheCheckingLoopsCommandsRunWithoutADisplay) {
+    zotal::testing::TempFolder folder;
+    std::vector<zotal::AnswerRecord> records = report::testing::SmallerFromLargerChild("Ann", 1000);
+    records.push_back(report::testing::Typed("Al", "ZOSUBH", 3000, 3010, {52, 17, "35"}));
+    report::testing::WriteHistory(folder.path(), "pc-a", records);
+    const QString history = QString::fromStdString(folder.path());
+    const auto env = QProcessEnvironment::systemEnvironment();
+
+    Finished run = Report({QStringLiteral("--summary"), QStringLiteral("--json"), history}, env);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(
+        run.out.startsWith(QStringLiteral("[\n  {\"child\": \"Al\", \"class\": \"\", "
+                                          "\"program\": \"ZOSUBH\", \"procedure\": null, "
+                                          "\"state\": \"none\"")))
+        << run.out.toStdString();
+    EXPECT_TRUE(
+        run.out.contains(QStringLiteral("\"procedure\": \"smaller-from-larger\", "
+                                        "\"state\": \"suspected\"")));
+    zotal::testing::TempFolder empty;
+    run = Report({QStringLiteral("--summary"), QStringLiteral("--json"),
+                  QString::fromStdString(empty.path())},
+                 env);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, QStringLiteral("[]\n"));
+
+    const QString sheet = QStringLiteral("--checking-sheet");
+    const QString to = QStringLiteral("--to");
+    const QString program = QStringLiteral("--program");
+    const struct {
+        const char* name;
+        QStringList arguments;
+        int status;
+        const char* error;
+    } cases[] = {
+        {"nothing to check",
+         {sheet, QStringLiteral("Al"), program, QStringLiteral("zosubh"), to, history, history},
+         1,
+         "nothing to check"},
+        {"bad program",
+         {sheet, QStringLiteral("Ann"), program, QStringLiteral("zomulh"), to, history, history},
+         2,
+         "zosubh or zoaddh"},
+        {"missing folder",
+         {sheet, QStringLiteral("Ann"), program, QStringLiteral("zosubh"), to,
+          history + QStringLiteral("/typo"), history},
+         2,
+         "no such folder"},
+        {"no --to",
+         {sheet, QStringLiteral("Ann"), program, QStringLiteral("zosubh"), history},
+         2,
+         "needs --program and --to"},
+        {"--json alone", {QStringLiteral("--json"), history}, 2, "--json goes with --summary"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run = Report(c.arguments, env);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.error))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+    EXPECT_EQ(Report(cases[0].arguments, env).err.count(QLatin1Char('\n')), 1) << "one line";
+
+    zotal::testing::TempFolder target;
+    run = Report({sheet, QStringLiteral("Ann"), program, QStringLiteral("ZOSUBH"), to,
+                  QString::fromStdString(target.path()), QStringLiteral("--seed"),
+                  QStringLiteral("3"), QStringLiteral("--pdf"),
+                  QString::fromStdString((target.path() / "sheet.pdf").string()), history},
+                 env);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("11-99 (level 3)"))) << run.out.toStdString();
+    for (const char* file : {"subprob.$$$", "subprob.chk", "sheet.pdf"}) {
+        EXPECT_TRUE(std::filesystem::exists(target.path() / file)) << file;
+    }
+
+    run = Report(
+        {QStringLiteral("--parents-note"), QStringLiteral("Ann"), program, QStringLiteral("zosubh"),
+         to, QString::fromStdString((target.path() / "note.pdf").string()), history},
+        env);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(std::filesystem::exists(target.path() / "note.pdf"));
 }
 
 }  // namespace
