@@ -112,7 +112,7 @@ ReportWindow::ReportWindow(ReportSource source, QWidget* parent)
     connect(remove_, &QAction::triggered, this, &ReportWindow::RemoveSelectedChild);
 
     tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(QCoreApplication::translate("Report", "tabs"));
+    tabs_->setObjectName(QStringLiteral("tabs"));
     auto* split = new QSplitter(tabs_);
     children_ = new QListWidget(split);
     children_->setObjectName(QStringLiteral("children"));
@@ -139,7 +139,7 @@ ReportWindow::ReportWindow(ReportSource source, QWidget* parent)
     split->setStretchFactor(1, 1);
     split->setSizes({200, 900});
     classPage_ = new QTextBrowser(tabs_);
-    classPage_->setObjectName(QCoreApplication::translate("Report", "classPage"));
+    classPage_->setObjectName(QStringLiteral("classPage"));
     LeftToRight(*classPage_->document());
     tabs_->addTab(split, QCoreApplication::translate("Report", "C&hild"));
     tabs_->addTab(classPage_, QCoreApplication::translate("Report", "C&lass"));
@@ -398,7 +398,7 @@ void ReportWindow::AskParentsNote() {
     }
     const QString file = QFileDialog::getSaveFileName(
         this, QCoreApplication::translate("Report", "Note for parents"),
-        QCoreApplication::translate("Report", "note-for-parents-%1.pdf").arg(program.toLower()),
+        QStringLiteral("note-for-parents-%1.pdf").arg(program.toLower()),
         QStringLiteral("PDF (*.pdf)"));
     if (!file.isEmpty()) {
         SaveParentsNote(file, program.toStdString());

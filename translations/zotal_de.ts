@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>&amp;Remove child&apos;s records...</source>
-        <translation>Einträge des Kindes &amp;entfernen...</translation>
+        <translation>Einträge des Kindes ent&amp;fernen...</translation>
     </message>
     <message>
         <source>Children</source>
@@ -747,6 +747,46 @@
     <message>
         <source>Answers</source>
         <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Where the child stands&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Wo das Kind steht&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>Note for &amp;parents...</source>
+        <translation>Notiz für die &amp;Eltern...</translation>
+    </message>
+    <message>
+        <source>C&amp;hild</source>
+        <translation>&amp;Kind</translation>
+    </message>
+    <message>
+        <source>C&amp;lass</source>
+        <translation>K&amp;lasse</translation>
+    </message>
+    <message>
+        <source>School server: %1</source>
+        <translation>Schulserver: %1</translation>
+    </message>
+    <message>
+        <source>; class %1</source>
+        <translation>; Klasse %1</translation>
+    </message>
+    <message>
+        <source>Nothing was removed from the school server: %1</source>
+        <translation>Vom Schulserver wurde nichts entfernt: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Note for parents</source>
+        <translation>Notiz für die Eltern</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>Programm:</translation>
     </message>
 </context>
 <context>

@@ -748,6 +748,46 @@
         <source>Answers</source>
         <translation>Respuestas</translation>
     </message>
+    <message>
+        <source>&lt;h2&gt;Where the child stands&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Dónde está el niño&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>Note for &amp;parents...</source>
+        <translation>Nota para los &amp;padres...</translation>
+    </message>
+    <message>
+        <source>C&amp;hild</source>
+        <translation>&amp;Niño</translation>
+    </message>
+    <message>
+        <source>C&amp;lass</source>
+        <translation>C&amp;lase</translation>
+    </message>
+    <message>
+        <source>School server: %1</source>
+        <translation>Servidor de la escuela: %1</translation>
+    </message>
+    <message>
+        <source>; class %1</source>
+        <translation>; clase %1</translation>
+    </message>
+    <message>
+        <source>Nothing was removed from the school server: %1</source>
+        <translation>No se quitó nada del servidor de la escuela: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Guardado %1</translation>
+    </message>
+    <message>
+        <source>Note for parents</source>
+        <translation>Nota para los padres</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>Programa:</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>

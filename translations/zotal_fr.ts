@@ -748,6 +748,46 @@
         <source>Answers</source>
         <translation>Réponses</translation>
     </message>
+    <message>
+        <source>&lt;h2&gt;Where the child stands&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Où en est l&apos;enfant&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>Note for &amp;parents...</source>
+        <translation>Mot aux &amp;parents...</translation>
+    </message>
+    <message>
+        <source>C&amp;hild</source>
+        <translation>&amp;Enfant</translation>
+    </message>
+    <message>
+        <source>C&amp;lass</source>
+        <translation>C&amp;lasse</translation>
+    </message>
+    <message>
+        <source>School server: %1</source>
+        <translation>Serveur de l&apos;école : %1</translation>
+    </message>
+    <message>
+        <source>; class %1</source>
+        <translation> ; classe %1</translation>
+    </message>
+    <message>
+        <source>Nothing was removed from the school server: %1</source>
+        <translation>Rien n&apos;a été supprimé du serveur de l&apos;école : %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>Note for parents</source>
+        <translation>Mot aux parents</translation>
+    </message>
+    <message>
+        <source>Program:</source>
+        <translation>Programme :</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>
