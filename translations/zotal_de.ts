@@ -867,6 +867,10 @@
         <source>Borrow marks, pictures and worked answers.</source>
         <translation>Entbündeln, Bilder und vorgerechnete Lösungen.</translation>
     </message>
+    <message>
+        <source>Answer history</source>
+        <translation>Ergebnisverlauf</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>

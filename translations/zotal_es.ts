@@ -867,6 +867,10 @@
         <source>Borrow marks, pictures and worked answers.</source>
         <translation>Préstamos, dibujos y respuestas resueltas.</translation>
     </message>
+    <message>
+        <source>Answer history</source>
+        <translation>Historial de respuestas</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>

@@ -867,6 +867,10 @@
         <source>Borrow marks, pictures and worked answers.</source>
         <translation>Retenues, images et réponses détaillées.</translation>
     </message>
+    <message>
+        <source>Answer history</source>
+        <translation>Historique des réponses</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>
