@@ -15,12 +15,19 @@ x_session_start
 folder=$(mktemp -d)
 bash "$root/scripts/prepare-data" "$folder"
 cd "$folder"
-programs=(qt_floor qt_title zosubh zoaddh)
+# zosubh-de: the same program started in German (its translation and Qt's own loaded).
+programs=(qt_floor qt_title zosubh zoaddh zosubh-de)
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 measure() {  # prints "wall-ms cpu-ms rss-kb threads"
-  local start end cpu out
+  local start end cpu out binary=$1 language=C.UTF-8
+  if [[ $binary == *-de ]]; then
+    binary=${binary%-de}
+    language=de_DE.UTF-8
+  fi
   start=$(date +%s%N)
-  cpu=$( { TIMEFORMAT='%U %S'; time ZOTAL_STARTUP_PROBE=1 "$1" >"$folder/probe" 2>/dev/null; } 2>&1)
+  cpu=$( { TIMEFORMAT='%U %S'; time LANG=$language ZOTAL_STARTUP_PROBE=1 "$binary" >"$folder/probe" 2>/dev/null; } 2>&1)
   end=$(date +%s%N)
   out=$(<"$folder/probe")
   out=${out#rss-kb=}

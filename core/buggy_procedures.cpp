@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "translatable.h"
+
 namespace zotal {
 
 namespace {
@@ -126,60 +128,84 @@ constexpr ColumnTwist Twist(void (*column)(ColumnStep&, const ColumnWork&)) {
 
 constexpr std::array<Facts, AllProcedures.size()> Table{{
     {Procedure::SmallerFromLarger, "smaller-from-larger",
-     "Takes the smaller digit from the larger in each column instead of borrowing.", true, false,
-     Twist(TakeSmallerFromLarger)},
+     Translatable("Procedures",
+                  "Takes the smaller digit from the larger in each column instead of borrowing."),
+     true, false, Twist(TakeSmallerFromLarger)},
     {Procedure::BorrowNoDecrement, "borrow-no-decrement",
-     "Borrows ten for a column but does not lower the digit on its left.", true, false,
-     Twist(BorrowFromNowhere)},
+     Translatable("Procedures",
+                  "Borrows ten for a column but does not lower the digit on its left."),
+     true, false, Twist(BorrowFromNowhere)},
     {Procedure::StopBorrowAtZero, "stop-borrow-at-zero",
-     "When borrowing from a 0, changes the 0 to 9 but does not lower the digit to its left.", true,
-     false, ColumnTwist{ZeroLending::TurnsNineAndStops, nullptr}},
+     Translatable(
+         "Procedures",
+         "When borrowing from a 0, changes the 0 to 9 but does not lower the digit to its left."),
+     true, false, ColumnTwist{ZeroLending::TurnsNineAndStops, nullptr}},
     {Procedure::ZeroMinusNIsN, "zero-minus-n-is-n",
-     "Writes the bottom digit whenever the top digit is 0, instead of borrowing.", true, false,
-     Twist(ZeroMinusNWritesN)},
+     Translatable("Procedures",
+                  "Writes the bottom digit whenever the top digit is 0, instead of borrowing."),
+     true, false, Twist(ZeroMinusNWritesN)},
     {Procedure::NMinusZeroIsZero, "n-minus-zero-is-zero",
-     "Writes 0 in every column that has a 0 below, as if taking away 0 left nothing.", true, false,
-     Twist(NMinusZeroWritesZero)},
+     Translatable("Procedures",
+                  "Writes 0 in every column that has a 0 below, as if taking away 0 left nothing."),
+     true, false, Twist(NMinusZeroWritesZero)},
     {Procedure::ZeroMinusNIsZero, "zero-minus-n-is-zero",
-     "Writes 0 whenever the top digit is 0, instead of borrowing.", true, false,
-     Twist(ZeroMinusNWritesZero)},
+     Translatable("Procedures", "Writes 0 whenever the top digit is 0, instead of borrowing."),
+     true, false, Twist(ZeroMinusNWritesZero)},
     {Procedure::BorrowAcrossZero, "borrow-across-zero",
-     "When borrowing from a 0, skips it and lowers the next digit to the left, leaving the 0 as "
-     "it is.",
+     Translatable("Procedures",
+                  "When borrowing from a 0, skips it and lowers the next digit to the left, "
+                  "leaving the 0 as "
+                  "it is."),
      true, false, ColumnTwist{ZeroLending::PassesOver, nullptr}},
     {Procedure::NoCarry, "no-carry",
-     "Writes only the ones of each column's sum and never carries the ten to the next column.",
+     Translatable(
+         "Procedures",
+         "Writes only the ones of each column's sum and never carries the ten to the next column."),
      false, true, Twist(CarryNothing)},
     {Procedure::CarryWritten, "carry-written",
-     "Writes each column's whole sum under it instead of carrying the ten.", false, true,
-     Twist(WriteWholeSum)},
+     Translatable("Procedures",
+                  "Writes each column's whole sum under it instead of carrying the ten."),
+     false, true, Twist(WriteWholeSum)},
     {Procedure::CarryAlwaysOne, "carry-always-one",
-     "Always carries 1, even when a column adds up to 20 or more.", false, true, Twist(CarryOne)},
+     Translatable("Procedures", "Always carries 1, even when a column adds up to 20 or more."),
+     false, true, Twist(CarryOne)},
     {Procedure::ReversedDigits, "reversed-digits",
-     "Works out the right answer but types its digits in reverse order.", true, true, RightWork,
-     true},
+     Translatable("Procedures",
+                  "Works out the right answer but types its digits in reverse order."),
+     true, true, RightWork, true},
     {Procedure::ZeroMinusNIsNAfterBorrow, "zero-minus-n-is-n-after-borrow",
-     "Writes the bottom digit in a column whose top digit became 0 when it was borrowed from, "
-     "instead of borrowing again.",
+     Translatable(
+         "Procedures",
+         "Writes the bottom digit in a column whose top digit became 0 when it was borrowed from, "
+         "instead of borrowing again."),
      true, false, Twist(LentToZeroWritesBottom)},
     {Procedure::BorrowOnceThenSmallerFromLarger, "borrow-once-then-smaller-from-larger",
-     "Borrows right in the first column that needs it, then takes the smaller digit from the "
-     "larger in every later column that needs a borrow.",
+     Translatable(
+         "Procedures",
+         "Borrows right in the first column that needs it, then takes the smaller digit from the "
+         "larger in every later column that needs a borrow."),
      true, false, Twist(SmallerFromLargerAfterFirstBorrow)},
     {Procedure::BorrowFromLeftmost, "borrow-from-leftmost",
-     "Takes every borrowed ten from the leftmost digit of the top number instead of from the next "
-     "digit on the left.",
+     Translatable("Procedures",
+                  "Takes every borrowed ten from the leftmost digit of the top number instead of "
+                  "from the next "
+                  "digit on the left."),
      true, false, Twist(BorrowFromLeftmostDigit)},
     {Procedure::EqualDigitsWriteZero, "equal-digits-write-zero",
-     "Writes 0 in a column whose top and bottom digits are the same, even when a borrow has "
-     "lowered the top digit, instead of borrowing.",
+     Translatable(
+         "Procedures",
+         "Writes 0 in a column whose top and bottom digits are the same, even when a borrow has "
+         "lowered the top digit, instead of borrowing."),
      true, false, Twist(EqualWrittenDigitsWriteZero)},
     {Procedure::LastCarryDropped, "last-carry-dropped",
-     "Carries right between columns but leaves out the last carry, writing only the ones of the "
-     "leftmost column's sum.",
+     Translatable("Procedures",
+                  "Carries right between columns but leaves out the last carry, writing only the "
+                  "ones of the "
+                  "leftmost column's sum."),
      false, true, Twist(DropLastCarry)},
     {Procedure::CarryAddedTwice, "carry-added-twice",
-     "Adds each carry twice in the column it is carried to.", false, true, Twist(AddCarryTwice)},
+     Translatable("Procedures", "Adds each carry twice in the column it is carried to."), false,
+     true, Twist(AddCarryTwice)},
 }};
 
 constexpr bool InEnumOrder() {

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "translatable.h"
+
 namespace zotal {
 
 FileFault FaultFromError(int error, bool ownedByUs) {
@@ -45,29 +47,29 @@ FileFault FaultOfFile(const std::filesystem::path& path, int error) {
 std::string_view FaultText(FileFault fault) {
     switch (fault) {
         case FileFault::None:
-            return "was written";
+            return Translatable("FileFault", "was written");
         case FileFault::Missing:
-            return "does not exist (the programs never create it)";
+            return Translatable("FileFault", "does not exist (the programs never create it)");
         case FileFault::Empty:
-            return "is empty";
+            return Translatable("FileFault", "is empty");
         case FileFault::Short:
-            return "is too short to hold this program's record";
+            return Translatable("FileFault", "is too short to hold this program's record");
         case FileFault::ReadOnly:
-            return "is read-only";
+            return Translatable("FileFault", "is read-only");
         case FileFault::OtherUsers:
-            return "belongs to another user";
+            return Translatable("FileFault", "belongs to another user");
         case FileFault::FolderReadOnly:
-            return "is in a folder where no file can be written";
+            return Translatable("FileFault", "is in a folder where no file can be written");
         case FileFault::DiskFull:
-            return "could not be written: the disk is full";
+            return Translatable("FileFault", "could not be written: the disk is full");
         case FileFault::Link:
-            return "is a symbolic link, which is never written through";
+            return Translatable("FileFault", "is a symbolic link, which is never written through");
         case FileFault::NotAFile:
-            return "is not a file";
+            return Translatable("FileFault", "is not a file");
         case FileFault::Other:
             break;
     }
-    return "could not be written";
+    return Translatable("FileFault", "could not be written");
 }
 
 }  // namespace zotal

@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "translatable.h"
+
 namespace zotal {
 
 struct ModeName {
@@ -14,10 +16,10 @@ struct ModeName {
 };
 
 inline constexpr std::array<ModeName, 4> DrillModes{{
-    {'T', "Tutorial"},
-    {'D', "Drill"},
-    {'X', "Test"},
-    {'S', "Standard Test"},
+    {'T', Translatable("Modes", "Tutorial")},
+    {'D', Translatable("Modes", "Drill")},
+    {'X', Translatable("Modes", "Test")},
+    {'S', Translatable("Modes", "Standard Test")},
 }};
 
 inline constexpr char CorrectionMode = 'P';
@@ -34,7 +36,7 @@ inline constexpr bool IsDrillMode(char letter) {
 // The mode's name; empty for a letter of no mode.
 inline constexpr std::string_view NameOfMode(char letter) {
     if (letter == CorrectionMode) {
-        return "Worksheet correction";
+        return Translatable("Modes", "Worksheet correction");
     }
     for (const ModeName& m : DrillModes) {
         if (m.letter == letter) {

@@ -22,7 +22,7 @@ int64_t WallSecondsNow() {
 
 }  // namespace
 
-Program::Program(const Variant& v) : variant(&v) {
+Program::Program(const Variant& v) : variant(&v), captionTexts(EnglishCaptionTexts(v)) {
     auto generator = std::make_shared<std::mt19937>(static_cast<uint32_t>(WallSecondsNow()));
     Clock = SteadySecondsNow;
     WallClock = WallSecondsNow;

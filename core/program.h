@@ -11,6 +11,7 @@
 #include <string>
 
 #include "answer_record.h"
+#include "caption.h"
 #include "drill_state.h"
 #include "level_layout.h"
 #include "settings.h"
@@ -29,6 +30,10 @@ struct Program {
     // The checking worksheet's id while a correction takes the answers of one (the problem file
     // held the sheet its side file names when the correction began); empty otherwise.
     std::string checkingSheetId;
+
+    // The parts BuildCaption lays the caption from: English, unless the program hands in those
+    // of the user's language.
+    CaptionTexts captionTexts;
 
     std::string TitleText;
     std::array<std::string, 51> PublisherLines;  // [1..5] used

@@ -6,9 +6,19 @@
 
 #include <cstdint>
 
+#include "translatable.h"
+
 namespace zotal {
 
 struct Program;
+
+// The counters' words; each counter text is its word followed by its number field
+// ("Right:  3", "Time:  1.25", "Score-> 12.000"), so a window can show a translated word
+// before the very same number.
+inline constexpr const char* TimeWord = Translatable("Counters", "Time:");
+inline constexpr const char* RightWord = Translatable("Counters", "Right:");
+inline constexpr const char* WrongWord = Translatable("Counters", "Wrong:");
+inline constexpr const char* ScoreWord = Translatable("Counters", "Score->");
 
 void UpdateScore(Program& program);
 

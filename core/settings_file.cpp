@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "caption.h"
 #include "decimal_field.h"
 #include "entry_direction.h"
 #include "file_bytes.h"
@@ -18,33 +19,6 @@ static_assert(byte::NameWidth + 1 == std::tuple_size_v<decltype(Settings::Name)>
               "the name field fills Name up to its terminator");
 
 constexpr int DiskRecordSize = SettingsRecordSize + 1;
-constexpr std::string_view DefaultLevelPart = " <- Level 0-5 -> ";
-constexpr std::string_view TutorialPart = " <- Tutorial ->";
-constexpr int ModePartLength = 15;
-
-std::string_view ModePart(const Variant& variant, char mode) {
-    switch (mode) {
-        case 'T':
-            return TutorialPart;
-        case 'D':
-            return " <-   Drill  ->";
-        case 'X':
-            return " <-   Test   ->";
-        case 'S':
-            return variant.StandardCaption;
-        default:
-            return TutorialPart;  // a new problem set turns any other letter into Tutorial
-    }
-}
-
-// Writes `part` into the caption at `at`, cut to fit with room for a terminator.
-void Put(FixedText<100>& caption, std::size_t at, std::string_view part) {
-    if (at >= caption.size() - 1) {
-        return;
-    }
-    const std::size_t n = std::min(part.size(), caption.size() - 1 - at);
-    std::copy_n(part.begin(), n, caption.begin() + static_cast<std::ptrdiff_t>(at));
-}
 
 void DecodeRecord(Program& program) {
     Settings& s = program.settings;
@@ -107,25 +81,8 @@ void ReadSettingsFrom(Program& program, const std::string* file) {
 void BuildCaption(Program& program) {
     const Variant& variant = *program.variant;
     Settings& s = program.settings;
-    FixedText<100>& caption = s.Caption;
-
-    SetText(caption, variant.OperationWord);
-    std::size_t p = variant.OperationWord.size() - 1;
-    Put(caption, p, DefaultLevelPart);
-    Put(caption, p + DefaultLevelPart.size(), TutorialPart);
-    caption[p + DefaultLevelPart.size() + TutorialPart.size()] = '\0';
-
-    const bool levelInTable = s.Level >= 0 && s.Level < variant.LevelCount;
-    if (levelInTable) {
-        const std::string_view levelPart = variant.LevelCaptions[static_cast<std::size_t>(s.Level)];
-        Put(caption, p, levelPart);
-        p += levelPart.size();
-    }
-    Put(caption, p, ModePart(variant, s.Mode));
-    p += ModePartLength;
-    caption[std::min(p, caption.size() - 1)] = '\0';
-
-    if (levelInTable) {
+    SetText(s.Caption, ComposeCaption(program.captionTexts, s.Level, s.Mode));
+    if (s.Level >= 0 && s.Level < variant.LevelCount) {
         program.layout = variant.Layouts[static_cast<std::size_t>(s.Level)];
     }
 }

@@ -1,5 +1,6 @@
 #include "print_worksheet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cctype>
@@ -14,6 +15,7 @@
 #include "platform/message_box.h"
 #include "platform/port.h"
 #include "platform/printer.h"
+#include "platform/translated.h"
 #include "worksheet_rows.h"
 
 namespace paperwork {
@@ -34,10 +36,12 @@ void SayProblemsNotKept(platform::TGWindow& title, const zotal::FileReplacement&
     const std::filesystem::path file = std::filesystem::absolute(problems.Path());
     platform::MessageBox(
         &title,
-        QStringLiteral("The worksheet's problems cannot be kept for Paperwork Correct: %1 %2.")
-            .arg(QString::fromStdString(file.string()),
-                 QString::fromUtf8(cause.data(), static_cast<qsizetype>(cause.size()))),
-        QStringLiteral("Print"));
+        QCoreApplication::translate(
+            "Paperwork",
+            "The worksheet's problems cannot be kept for Paperwork Correct: "
+            "%1 %2.")
+            .arg(QString::fromStdString(file.string()), platform::Translated("FileFault", cause)),
+        QCoreApplication::translate("Paperwork", "Print"));
 }
 
 // The page kept as a PDF where no printer takes it: replaced whole, never through a link.
@@ -55,10 +59,9 @@ platform::PageSaved SavePage(platform::TGWindow& title, const QString& path,
             const std::string_view cause = zotal::FaultText(fault);
             platform::MessageBox(
                 &title,
-                QStringLiteral("The page was not saved: %1 %2.")
-                    .arg(path,
-                         QString::fromUtf8(cause.data(), static_cast<qsizetype>(cause.size()))),
-                QStringLiteral("Print"));
+                QCoreApplication::translate("Paperwork", "The page was not saved: %1 %2.")
+                    .arg(path, platform::Translated("FileFault", cause)),
+                QCoreApplication::translate("Paperwork", "Print"));
             return platform::PageSaved::Refused;
         }
         case zotal::FileFault::DiskFull:
@@ -130,14 +133,15 @@ void PrintWorksheet(platform::TGWindow& title, zotal::Program& program,
     if (printer.SavedFile().isEmpty()) {
         return;
     }
-    const QString where = printer.ServiceSilent()
-                              ? QStringLiteral(
-                                    "The print service did not answer within ten seconds. "
-                                    "The worksheet was saved as %1")
-                              : QStringLiteral(
-                                    "No printer is available. The worksheet was saved "
-                                    "as %1");
-    platform::MessageBox(&title, where.arg(printer.SavedFile()), QStringLiteral("Print"));
+    const QString where =
+        printer.ServiceSilent()
+            ? QCoreApplication::translate("Paperwork",
+                                          "The print service did not answer within ten seconds. "
+                                          "The worksheet was saved as %1")
+            : QCoreApplication::translate("Paperwork",
+                                          "No printer is available. The worksheet was saved as %1");
+    platform::MessageBox(&title, where.arg(printer.SavedFile()),
+                         QCoreApplication::translate("Paperwork", "Print"));
 }
 
 }  // namespace paperwork

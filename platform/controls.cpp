@@ -79,8 +79,8 @@ class CheckBox final : public QCheckBox {
 };
 
 template <typename Widget>
-Widget* Make(ControlHost& host, std::string_view text, int x, int y, int width, int height) {
-    auto* widget = new Widget(Latin1(text), host.Client());  // owned by the client widget
+Widget* Make(ControlHost& host, const QString& text, int x, int y, int width, int height) {
+    auto* widget = new Widget(text, host.Client());  // owned by the client widget
     host.ClientStage().Place(widget, QRect(x, y, width, height));
     widget->show();
     return widget;
@@ -141,6 +141,10 @@ void TGroupBox::SetPlainFrame(TColor color) {
 
 TButton::TButton(ControlHost& host, int id, std::string_view text, int x, int y, int width,
                  int height, bool isDefault)
+    : TButton(host, id, Latin1(text), x, y, width, height, isDefault) {}
+
+TButton::TButton(ControlHost& host, int id, const QString& text, int x, int y, int width,
+                 int height, bool isDefault)
     : TControl(id, Make<QPushButton>(host, text, x, y, width, height)) {
     auto* button = static_cast<QPushButton*>(Widget());
     button->setAutoDefault(false);
@@ -151,6 +155,10 @@ TButton::TButton(ControlHost& host, int id, std::string_view text, int x, int y,
 
 TGroupBox::TGroupBox(ControlHost& host, int id, std::string_view text, int x, int y, int width,
                      int height)
+    : TGroupBox(host, id, Latin1(text), x, y, width, height) {}
+
+TGroupBox::TGroupBox(ControlHost& host, int id, const QString& text, int x, int y, int width,
+                     int height)
     : TControl(id, Make<QGroupBox>(host, text, x, y, width, height)) {
     Widget()->setObjectName(ControlName(id));
     Widget()->lower();  // a frame behind the buttons it groups
@@ -158,6 +166,10 @@ TGroupBox::TGroupBox(ControlHost& host, int id, std::string_view text, int x, in
 
 TRadioButton::TRadioButton(ControlHost& host, int id, std::string_view text, int x, int y,
                            int width, int height, TGroupBox* group)
+    : TRadioButton(host, id, Latin1(text), x, y, width, height, group) {}
+
+TRadioButton::TRadioButton(ControlHost& host, int id, const QString& text, int x, int y, int width,
+                           int height, TGroupBox* group)
     : TControl(id, Make<RadioButton>(host, text, x, y, width, height)), group_(group) {
     auto* button = static_cast<QRadioButton*>(Widget());
     button->setAutoExclusive(false);  // the group box decides, and all may be cleared
@@ -190,6 +202,10 @@ void TRadioButton::Select(ControlHost& host) {
 }
 
 TCheckBox::TCheckBox(ControlHost& host, int id, std::string_view text, int x, int y, int width,
+                     int height)
+    : TCheckBox(host, id, Latin1(text), x, y, width, height) {}
+
+TCheckBox::TCheckBox(ControlHost& host, int id, const QString& text, int x, int y, int width,
                      int height)
     : TControl(id, Make<CheckBox>(host, text, x, y, width, height)) {
     auto* box = static_cast<QCheckBox*>(Widget());

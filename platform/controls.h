@@ -45,8 +45,11 @@ class TControl {
     QPointer<QWidget> widget_;
 };
 
+// Texts are the kit's one-byte texts (ISO-8859-1), or any text as a QString (a translation).
 class TButton final : public TControl {
   public:
+    TButton(ControlHost& host, int id, const QString& text, int x, int y, int width, int height,
+            bool isDefault);
     TButton(ControlHost& host, int id, std::string_view text, int x, int y, int width, int height,
             bool isDefault);
 };
@@ -54,6 +57,7 @@ class TButton final : public TControl {
 // A frame with a caption that opens a radio group.
 class TGroupBox final : public TControl {
   public:
+    TGroupBox(ControlHost& host, int id, const QString& text, int x, int y, int width, int height);
     TGroupBox(ControlHost& host, int id, std::string_view text, int x, int y, int width,
               int height);
     // A thin frame of one colour instead of the desktop style's shaded one.
@@ -66,6 +70,8 @@ class TGroupBox final : public TControl {
 
 class TRadioButton final : public TControl {
   public:
+    TRadioButton(ControlHost& host, int id, const QString& text, int x, int y, int width,
+                 int height, TGroupBox* group);
     TRadioButton(ControlHost& host, int id, std::string_view text, int x, int y, int width,
                  int height, TGroupBox* group);
     ~TRadioButton() override;
@@ -77,6 +83,7 @@ class TRadioButton final : public TControl {
 
 class TCheckBox final : public TControl {
   public:
+    TCheckBox(ControlHost& host, int id, const QString& text, int x, int y, int width, int height);
     TCheckBox(ControlHost& host, int id, std::string_view text, int x, int y, int width,
               int height);
 };

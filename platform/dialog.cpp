@@ -9,6 +9,7 @@
 
 #include "control_name.h"
 #include "resources.h"
+#include "translated.h"
 
 namespace platform {
 
@@ -27,7 +28,7 @@ void TDialog::Build(const DialogTemplate& dialog, ControlHost* parent) {
     stage_ = Stage(QSize(dialog.width * DialogUnit, dialog.height * DialogUnit));
     for (const ControlTemplate& control : dialog.controls) {
         QWidget* widget = nullptr;
-        const QString text = QString::fromStdString(control.text);
+        const QString text = Translated("Resources", control.text);
         switch (control.kind) {
             case ControlKind::PushButton: {
                 auto* button = new QPushButton(text, this);  // owned by the dialog

@@ -9,6 +9,7 @@
 
 #include "renderer.h"
 #include "resources.h"
+#include "translated.h"
 
 namespace platform {
 
@@ -18,10 +19,13 @@ bool drawLogsKept = false;
 
 class TGWindow::Canvas final : public QWidget {
   public:
-    explicit Canvas(TGWindow& window) : QWidget(&window), window_(window) {
+    explicit Canvas(TGWindow& window)
+        : QWidget(&window), window_(window), accessible_(*this, window.stage_) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFocusPolicy(Qt::StrongFocus);
     }
+
+    AccessibleItems& Accessible() { return accessible_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override {
@@ -35,10 +39,12 @@ class TGWindow::Canvas final : public QWidget {
 
   private:
     TGWindow& window_;
+    AccessibleItems accessible_;  // lives as long as the canvas it describes
 };
 
 TGWindow::TGWindow(TGWindow* parent, std::string_view title)
     : QMainWindow(parent), keepLog_(drawLogsKept) {
+    InstallAccessibleCanvas();
     setWindowFlag(Qt::Window, true);
     // Made as a child first, a window would keep a child's tiny size as its normal one: the one
     // the title bar's restore button brings back.
@@ -72,7 +78,7 @@ void TGWindow::AssignMenu(const std::string& name) {
     QMenuBar* bar = menuBar();
     bar->clear();
     for (const MenuItem& item : *items) {
-        QAction* action = bar->addAction(QString::fromStdString(item.text));
+        QAction* action = bar->addAction(Translated("Resources", item.text));
         const int command = item.command;
         QObject::connect(action, &QAction::triggered, this, [this, command] { Command(command); });
     }
@@ -192,6 +198,10 @@ QRect TGWindow::DirtyRect(const DrawItem& item) const {
     return stage_.ToDevice(corners.adjusted(-margin, -margin, margin, margin))
         .toAlignedRect()
         .adjusted(-2, -2, 2, 2);
+}
+
+AccessibleItems& TGWindow::Accessible() {
+    return canvas_->Accessible();
 }
 
 QWidget* TGWindow::Client() const {

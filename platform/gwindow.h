@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "accessible_items.h"
 #include "control_host.h"
 #include "graphic.h"
 #include "pens.h"
@@ -72,6 +73,9 @@ class TGWindow : public QMainWindow, public ControlHost {
     const std::vector<DrawItem>& PaintRecord() const { return record_; }
     // Windows made from now on keep a log of every draw.
     static void KeepDrawLogs(bool on);
+
+    // What a screen reader is told of the drawn content (accessible_items.h).
+    AccessibleItems& Accessible();
 
     // The window's client area, parent of its run-time controls, and their placement.
     QWidget* Client() const override;

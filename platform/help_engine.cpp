@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "language.h"
 #include "message_box.h"
 
 namespace platform {
@@ -53,6 +54,17 @@ QSize HelpWindowSize(QSize available) {
             side(available.height(), available.height() * 3 / 4, ReadableSize.height())};
 }
 
+QString HelpFileIn(const QString& file, const QString& language) {
+    if (language.isEmpty()) {
+        return file;
+    }
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    const QString translated = dot < 0
+                                   ? file + QLatin1Char('_') + language
+                                   : file.left(dot) + QLatin1Char('_') + language + file.mid(dot);
+    return QFile::exists(QStringLiteral(":/help/") + translated) ? translated : file;
+}
+
 QString HelpTitle(const QTextDocument& document, const QString& file) {
     const QString title = document.metaInformation(QTextDocument::DocumentTitle).trimmed();
     if (!title.isEmpty()) {
@@ -68,10 +80,11 @@ HelpEngine& HelpEngine::Instance() {
 }
 
 bool HelpEngine::ShowIndex(QWidget* owner, const QString& file) {
-    QFile source(QStringLiteral(":/help/") + file);
+    QFile source(QStringLiteral(":/help/") + HelpFileIn(file, InstalledLanguage()));
     if (!source.open(QIODevice::ReadOnly)) {
-        MessageBox(owner, QStringLiteral("Cannot find the help file %1.").arg(file),
-                   QStringLiteral("Help"));
+        MessageBox(owner,
+                   QCoreApplication::translate("Kit", "Cannot find the help file %1.").arg(file),
+                   QCoreApplication::translate("Kit", "Help"));
         return false;
     }
     const QString html = QString::fromUtf8(source.readAll());

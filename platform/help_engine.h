@@ -2,8 +2,9 @@
 
 // The help engine: shows a help file's index in a help window owned by the window that asked,
 // and closes it when that window no longer needs it. Help files are our own HTML, bundled as
-// ":/help/<file>". The window is titled as the file titles itself, is sized for the screen it
-// opens on, and Escape closes it.
+// ":/help/<file>", each translated page beside its English one as "<name>_<language>.<ext>"
+// ("zosubh_de.hlp"), shown in the program's language where there is one. The window is titled as
+// the file titles itself, is sized for the screen it opens on, and Escape closes it.
 
 #include <QPointer>
 #include <QSize>
@@ -31,6 +32,9 @@ class HelpEngine {
 // The help window's size on a screen whose free area is `available`: half its width and three
 // quarters of its height, but on a small screen most of it, so that a page still reads as one.
 QSize HelpWindowSize(QSize available);
+
+// The page of `file` in `language` where there is one, else `file` itself.
+QString HelpFileIn(const QString& file, const QString& language);
 
 // The help window's title: the document's own title, else its first heading, else `file`.
 QString HelpTitle(const QTextDocument& document, const QString& file);

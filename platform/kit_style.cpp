@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace platform {
@@ -26,7 +27,36 @@ QPixmap Chevrons(int size, const QColor& color) {
     return pixmap;
 }
 
+// A frame two pixels wide in the text's colour, inside `rect`.
+void FocusFrame(QPainter& painter, const QRect& rect, const QColor& color) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(color, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(1, 1, -1, -1));
+    painter.restore();
+}
+
 }  // namespace
+
+void KitStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                             QPainter* painter, const QWidget* widget) const {
+    if (element == PE_FrameFocusRect) {
+        FocusFrame(*painter, option->rect, option->palette.color(QPalette::WindowText));
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void KitStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    // A push button shows the keyboard's place by a frame round its text.
+    if (element == CE_PushButton && (option->state & State_HasFocus) != 0) {
+        FocusFrame(*painter, option->rect.adjusted(4, 4, -4, -4),
+                   option->palette.color(QPalette::ButtonText));
+    }
+}
 
 KitStyle::KitStyle(const QString& base) : QProxyStyle(base) {}
 

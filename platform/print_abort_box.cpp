@@ -11,12 +11,12 @@ namespace platform {
 
 TPrintAbortBox::TPrintAbortBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("PRINTABORT"));
-    setWindowTitle(QStringLiteral("Print"));
+    setWindowTitle(tr("Print"));
     auto* layout = new QVBoxLayout(this);
-    auto* text = new QLabel(QStringLiteral("Printing in Progress"), this);
+    auto* text = new QLabel(tr("Printing in Progress"), this);
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(ControlName(IdCancel));
     cancel->setDefault(true);
     layout->addWidget(cancel, 0, Qt::AlignCenter);

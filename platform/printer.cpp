@@ -77,19 +77,19 @@ int jobsRunning = 0;
 QString PrinterErrorText(PrinterError error) {
     switch (error) {
         case PrinterError::LoadLibrary:
-            return QStringLiteral("Unable to Load Library");
+            return QCoreApplication::translate("Kit", "Unable to Load Library");
         case PrinterError::Configure:
-            return QStringLiteral("Unable to Configure");
+            return QCoreApplication::translate("Kit", "Unable to Configure");
         case PrinterError::OutOfMemory:
-            return QStringLiteral("Out of Memory");
+            return QCoreApplication::translate("Kit", "Out of Memory");
         case PrinterError::DiskFull:
-            return QStringLiteral("Disk Full");
+            return QCoreApplication::translate("Kit", "Disk Full");
         case PrinterError::Aborted:
-            return QStringLiteral("Print Job Aborted");
+            return QCoreApplication::translate("Kit", "Print Job Aborted");
         case PrinterError::General:
             break;
     }
-    return QStringLiteral("General Error");
+    return QCoreApplication::translate("Kit", "General Error");
 }
 
 struct TGPrinter::Job {
@@ -134,7 +134,8 @@ int TGPrinter::Fail(PrinterError error) {
     if (parent_ != nullptr && parent_->IsClosing()) {
         return 0;
     }
-    MessageBox(parent_, PrinterErrorText(error), QStringLiteral("Printer Error"));
+    MessageBox(parent_, PrinterErrorText(error),
+               QCoreApplication::translate("Kit", "Printer Error"));
     return 0;
 }
 

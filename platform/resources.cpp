@@ -1,5 +1,7 @@
 #include "resources.h"
 
+#include "translated.h"
+
 namespace platform {
 
 namespace {
@@ -24,6 +26,11 @@ void Resources::AddString(int number, std::string text) {
 std::string Resources::String(int number) const {
     const std::string* text = Find(strings_, number);
     return text == nullptr ? std::string() : *text;
+}
+
+std::string Resources::ShownString(int number) const {
+    const std::string english = String(number);
+    return english.empty() ? english : TranslatedLatin1("Resources", english);
 }
 
 void Resources::AddMenu(const std::string& name, std::vector<MenuItem> items) {

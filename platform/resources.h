@@ -62,6 +62,8 @@ class Resources {
     void AddString(int number, std::string text);
     // Empty when the program has no string of that number.
     std::string String(int number) const;
+    // The same as the user reads it: translated (context "Resources"), as one-byte text.
+    std::string ShownString(int number) const;
 
     void AddMenu(const std::string& name, std::vector<MenuItem> items);
     const std::vector<MenuItem>* Menu(const std::string& name) const;

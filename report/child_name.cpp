@@ -1,5 +1,6 @@
 #include "child_name.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace report {
@@ -52,7 +53,8 @@ QString ShownName(const std::string& child) {
 }
 
 QString NameInSentence(const std::string& child) {
-    return child.empty() ? QStringLiteral("the child without a name") : Isolated(child);
+    return child.empty() ? QCoreApplication::translate("Report", "the child without a name")
+                         : Isolated(child);
 }
 
 QString NameHtml(const std::string& child) {

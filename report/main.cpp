@@ -20,6 +20,7 @@
 #include "data_folders.h"
 #include "json_summary.h"
 #include "parents_note.h"
+#include "platform/language.h"
 #include "report_text.h"
 #include "report_window.h"
 #include "server_source.h"
@@ -324,6 +325,8 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    platform::InstallTranslations();  // the window in the desktop's language; --summary stays
+                                      // English
     QApplication::setApplicationName(QStringLiteral("zotal-report"));
     QApplication::setDesktopFileName(QStringLiteral("org.zotal.report"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zotal")));

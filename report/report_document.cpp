@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QChart>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGraphicsScene>
 #include <QPagedPaintDevice>
@@ -18,10 +19,11 @@
 
 namespace report {
 
-const char* const ScoreNote =
+const char* const ScoreNote = QT_TRANSLATE_NOOP(
+    "Report",
     "The score of a session counts its right answers as the programs do (the square up to 8, "
     "then 20 points each up to 15, then 10 each), without the time and without deductions, so "
-    "it can differ from the score the child saw.";
+    "it can differ from the score the child saw.");
 
 namespace {
 
@@ -48,10 +50,14 @@ const QString TableStart =
     QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">");
 
 QString SessionsTable(const ChildReport& child) {
-    QString html = TableStart + Head({QStringLiteral("Session"), QStringLiteral("Program"),
-                                      QStringLiteral("Mode"), QStringLiteral("Right"),
-                                      QStringLiteral("Wrong"), QStringLiteral("Answer shown"),
-                                      QStringLiteral("Skipped"), QStringLiteral("Score")});
+    QString html = TableStart + Head({QCoreApplication::translate("Report", "Session"),
+                                      QCoreApplication::translate("Report", "Program"),
+                                      QCoreApplication::translate("Report", "Mode"),
+                                      QCoreApplication::translate("Report", "Right"),
+                                      QCoreApplication::translate("Report", "Wrong"),
+                                      QCoreApplication::translate("Report", "Answer shown"),
+                                      QCoreApplication::translate("Report", "Skipped"),
+                                      QCoreApplication::translate("Report", "Score")});
     for (const SessionSummary& s : child.sessions) {
         html += QStringLiteral("<tr>") + Cell(SessionTime(s.start)) + Cell(Escaped(s.program)) +
                 Cell(Escaped(ModeText(s.mode))) + Cell(QString::number(s.right), true) +
@@ -63,8 +69,10 @@ QString SessionsTable(const ChildReport& child) {
 }
 
 QString LevelsTable(const ChildReport& child) {
-    QString html = TableStart + Head({QStringLiteral("Program"), QStringLiteral("Level"),
-                                      QStringLiteral("Mode"), QStringLiteral("Problems")});
+    QString html = TableStart + Head({QCoreApplication::translate("Report", "Program"),
+                                      QCoreApplication::translate("Report", "Level"),
+                                      QCoreApplication::translate("Report", "Mode"),
+                                      QCoreApplication::translate("Report", "Problems")});
     for (const LevelUse& use : child.levels) {
         html += QStringLiteral("<tr>") + Cell(Escaped(use.program)) +
                 Cell(Escaped(LevelText(use.program, use.level))) +
@@ -78,11 +86,14 @@ QString HelpsText(const ChildReport& child) {
     const HelpCounts& h = child.helps;
     if (h.problems == 0) {
         return child.problems == 1
-                   ? QStringLiteral("<p>No help was used on the 1 problem.</p>")
-                   : QStringLiteral("<p>No help was used on any of the %1 problems.</p>")
+                   ? QCoreApplication::translate("Report",
+                                                 "<p>No help was used on the 1 problem.</p>")
+                   : QCoreApplication::translate(
+                         "Report", "<p>No help was used on any of the %1 problems.</p>")
                          .arg(child.problems);
     }
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Report",
                "<p>Helps were used on %1 of %2 problems: the place-value Picture on %3, the "
                "worked Answer on %4, the Table of basic facts on %5.</p>")
         .arg(h.problems)
@@ -106,23 +117,24 @@ QString WhatGoesWrongHtml(const ChildReport& child) {
         }
     }
     if (html.isEmpty()) {
-        html = QStringLiteral("<p>No typed answers yet.</p>");
+        html = QCoreApplication::translate("Report", "<p>No typed answers yet.</p>");
     }
     return html;
 }
 
 QString TitleHtml(const std::vector<ChildReport>& children, const QStringList& folders) {
     QString html =
-        QStringLiteral("<h1>Answer history</h1><p>%1</p><p>Made %2.</p>")
+        QCoreApplication::translate("Report", "<h1>Answer history</h1><p>%1</p><p>Made %2.</p>")
             .arg(folders.join(QStringLiteral(", ")).toHtmlEscaped(),
                  QDateTime::currentDateTime().toString(QStringLiteral("d MMM yyyy hh:mm")));
     if (children.empty()) {
-        return html + QStringLiteral("<p>No answers recorded yet.</p>");
+        return html + QCoreApplication::translate("Report", "<p>No answers recorded yet.</p>");
     }
-    return html +
-           QStringLiteral("<p>%1 %2, one to a page.</p>")
-               .arg(children.size())
-               .arg(children.size() == 1 ? QStringLiteral("child") : QStringLiteral("children"));
+    return html + QCoreApplication::translate("Report", "<p>%1 %2, one to a page.</p>")
+                      .arg(children.size())
+                      .arg(children.size() == 1
+                               ? QCoreApplication::translate("Report", "child")
+                               : QCoreApplication::translate("Report", "children"));
 }
 
 // The chart at the top of a child's first page, drawn straight onto the page (no picture of it
@@ -213,13 +225,17 @@ QString NameHeading(const ChildReport& child) {
 
 QString ChildBody(const ChildReport& child) {
     const QString standing = StandingHtml(child);
-    return (standing.isEmpty() ? QString()
-                               : QStringLiteral("<h2>Where the child stands</h2>") + standing) +
-           QStringLiteral("<h2>What goes wrong</h2>") + WhatGoesWrongHtml(child) +
-           QStringLiteral("<h2>Sessions</h2>") + SessionsTable(child) +
-           QStringLiteral("<p><small>%1</small></p>").arg(QString::fromUtf8(ScoreNote)) +
-           QStringLiteral("<h2>Levels and modes</h2>") + LevelsTable(child) +
-           QStringLiteral("<h2>Helps</h2>") + HelpsText(child);
+    return (standing.isEmpty()
+                ? QString()
+                : QCoreApplication::translate("Report", "<h2>Where the child stands</h2>") +
+                      standing) +
+           QCoreApplication::translate("Report", "<h2>What goes wrong</h2>") +
+           WhatGoesWrongHtml(child) + QCoreApplication::translate("Report", "<h2>Sessions</h2>") +
+           SessionsTable(child) +
+           QStringLiteral("<p><small>%1</small></p>")
+               .arg(QCoreApplication::translate("Report", ScoreNote)) +
+           QCoreApplication::translate("Report", "<h2>Levels and modes</h2>") + LevelsTable(child) +
+           QCoreApplication::translate("Report", "<h2>Helps</h2>") + HelpsText(child);
 }
 
 // Leaves `height` free at the top of the document's first page: an empty first line of that

@@ -1,6 +1,7 @@
 #include "report_pdf.h"
 
 #include <unistd.h>  // fsync
+#include <QCoreApplication>
 
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -25,24 +26,26 @@ QString SystemError() {
 
 PdfOutcome SaveReportPdf(const QString& file, const std::vector<ChildReport>& children,
                          const QStringList& folders, const PrintProgress& progress) {
-    return SavePdf(file, QStringLiteral("Zotal report"), [&](QPagedPaintDevice& device) {
-        return PrintReport(device, children, folders, progress);
-    });
+    return SavePdf(file, QCoreApplication::translate("Report", "Zotal report"),
+                   [&](QPagedPaintDevice& device) {
+                       return PrintReport(device, children, folders, progress);
+                   });
 }
 
 PdfOutcome SavePdf(const QString& file, const QString& title,
                    const std::function<PrintOutcome(QPagedPaintDevice&)>& draw) {
     const QFileInfo target(file);
     if (target.isSymLink()) {
-        return Failed(QStringLiteral("it is a link to another file, which is left alone"));
+        return Failed(QCoreApplication::translate(
+            "Report", "it is a link to another file, which is left alone"));
     }
     if (target.isDir()) {
-        return Failed(QStringLiteral("it is a folder"));
+        return Failed(QCoreApplication::translate("Report", "it is a folder"));
     }
     QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.zotal-report-XXXXXX.pdf"));
     if (!temporary.open()) {
-        return Failed(
-            QStringLiteral("the folder cannot be written (%1)").arg(temporary.errorString()));
+        return Failed(QCoreApplication::translate("Report", "the folder cannot be written (%1)")
+                          .arg(temporary.errorString()));
     }
     PrintOutcome printed;
     {
@@ -57,7 +60,8 @@ PdfOutcome SavePdf(const QString& file, const QString& title,
         return {PdfResult::Cancelled, printed.pages, {}};
     }
     if (printed.result == PrintResult::Failed) {
-        return Failed(QStringLiteral("the PDF writer stopped after %1 pages").arg(printed.pages),
+        return Failed(QCoreApplication::translate("Report", "the PDF writer stopped after %1 pages")
+                          .arg(printed.pages),
                       printed.pages);
     }
     // Writes the file buffers into fail at the latest here (a full disk, a file too large).
@@ -68,7 +72,7 @@ PdfOutcome SavePdf(const QString& file, const QString& title,
         return Failed(SystemError(), printed.pages);
     }
     if (temporary.size() == 0 || printed.pages == 0) {
-        return Failed(QStringLiteral("nothing was written"));
+        return Failed(QCoreApplication::translate("Report", "nothing was written"));
     }
     // rename() replaces the name, never what a link there might point to.
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(),

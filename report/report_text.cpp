@@ -1,5 +1,6 @@
 #include "report_text.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cctype>
 
@@ -12,6 +13,15 @@ namespace report {
 namespace {
 
 constexpr std::size_t MostExamples = 3;
+
+// The sentences a teacher reads are in the user's language; the summary for scripts is not.
+QString Tr(const char* english) {
+    return QCoreApplication::translate("Report", english);
+}
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // "Takes the smaller ... borrowing." -> "takes the smaller ... borrowing", to go on with ": ...".
 std::string Clause(std::string_view sentence) {
@@ -37,19 +47,23 @@ std::string Examples(const std::vector<zotal::AnsweredProblem>& problems) {
     std::string text;
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0) {
-            text += i + 1 == count ? " and " : ", ";
+            text += i + 1 == count ? QCoreApplication::translate("Report", " and ").toStdString()
+                                   : ", ";
         }
         text += ProblemText(problems[i]);
     }
     return text;
 }
 
-std::string Plural(int n, const std::string& one, const std::string& many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+// `one` and `many` are English, translated here.
+std::string Plural(int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + Tr(n == 1 ? one : many).toStdString();
 }
 
-const char* OperationWord(zotal::Operation operation) {
-    return operation == zotal::Operation::Subtraction ? "Subtraction" : "Addition";
+QString OperationWord(zotal::Operation operation) {
+    return operation == zotal::Operation::Subtraction
+               ? QCoreApplication::translate("Report", "Subtraction")
+               : QCoreApplication::translate("Report", "Addition");
 }
 
 }  // namespace
@@ -68,7 +82,7 @@ std::string LevelText(const std::string& program, int level) {
     if (const zotal::Variant* variant = zotal::FindVariant(program)) {
         const std::string_view label = zotal::LevelLabel(*variant, level);
         if (!label.empty()) {
-            return std::string(label);
+            return QCoreApplication::translate("Levels", std::string(label).c_str()).toStdString();
         }
     }
     return std::to_string(level);
@@ -76,7 +90,9 @@ std::string LevelText(const std::string& program, int level) {
 
 std::string ModeText(char mode) {
     const std::string_view name = zotal::NameOfMode(mode);
-    return name.empty() ? std::string(1, mode) : std::string(name);
+    return name.empty()
+               ? std::string(1, mode)
+               : QCoreApplication::translate("Modes", std::string(name).c_str()).toStdString();
 }
 
 std::vector<std::string> WhatGoesWrong(const zotal::OperationDiagnosis& diagnosis,
@@ -85,43 +101,67 @@ std::vector<std::string> WhatGoesWrong(const zotal::OperationDiagnosis& diagnosi
     if (diagnosis.typed == 0) {
         return lines;
     }
-    const std::string head = std::string(OperationWord(operation)) + ": " +
-                             Plural(diagnosis.wrong, "wrong answer", "wrong answers") + " of " +
-                             std::to_string(diagnosis.typed) + " typed.";
-    lines.push_back(head);
+    lines.push_back(
+        QCoreApplication::translate("Report", "%1: %2 of %3 typed.")
+            .arg(OperationWord(operation),
+                 Text(Plural(diagnosis.wrong, QT_TRANSLATE_NOOP("Report", "wrong answer"),
+                             QT_TRANSLATE_NOOP("Report", "wrong answers"))))
+            .arg(diagnosis.typed)
+            .toStdString());
     if (diagnosis.named) {
         const auto named =
             std::find_if(diagnosis.candidates.begin(), diagnosis.candidates.end(),
                          [&](const auto& c) { return c.procedure == *diagnosis.named; });
         if (named != diagnosis.candidates.end()) {
-            lines.push_back(Capitalized(Clause(zotal::ProcedureDescription(named->procedure))) +
-                            ": " + std::to_string(named->reproduced.size()) + " of " +
-                            std::to_string(diagnosis.wrong) + " wrong answers, for example " +
-                            Examples(named->reproduced) + " (" +
-                            std::string(zotal::ProcedureId(named->procedure)) + ").");
+            const std::string_view description = zotal::ProcedureDescription(named->procedure);
+            const std::string shown =
+                QCoreApplication::translate("Procedures", std::string(description).c_str())
+                    .toStdString();
+            lines.push_back(QCoreApplication::translate(
+                                "Report", "%1: %2 of %3 wrong answers, for example %4 (%5).")
+                                .arg(Text(Capitalized(Clause(shown))))
+                                .arg(named->reproduced.size())
+                                .arg(diagnosis.wrong)
+                                .arg(Text(Examples(named->reproduced)),
+                                     Text(std::string(zotal::ProcedureId(named->procedure))))
+                                .toStdString());
         }
     } else if (diagnosis.wrong > 0) {
         if (diagnosis.candidates.empty()) {
-            lines.push_back("No known faulty procedure gives these answers: they look like slips.");
+            lines.push_back(
+                QCoreApplication::translate(
+                    "Report",
+                    "No known faulty procedure gives these answers: they look like slips.")
+                    .toStdString());
         } else {
             const auto& best = diagnosis.candidates.front();
-            lines.push_back(
-                "No procedure is named: the evidence is too thin or points two ways. The most "
-                "answers (" +
-                std::to_string(best.reproduced.size()) + " of " + std::to_string(diagnosis.wrong) +
-                ") fit " + std::string(zotal::ProcedureId(best.procedure)) + ", for example " +
-                Examples(best.reproduced) + ".");
+            lines.push_back(QCoreApplication::translate(
+                                "Report",
+                                "No procedure is named: the evidence is too thin or points two "
+                                "ways. The most answers (%1 of %2) fit %3, for example %4.")
+                                .arg(best.reproduced.size())
+                                .arg(diagnosis.wrong)
+                                .arg(Text(std::string(zotal::ProcedureId(best.procedure))),
+                                     Text(Examples(best.reproduced)))
+                                .toStdString());
         }
     }
     if (diagnosis.wrong > 0 && diagnosis.slips > 0) {
-        lines.push_back(Plural(diagnosis.slips, "wrong answer fits", "wrong answers fit") +
-                        " no known procedure (slips).");
+        lines.push_back(
+            QCoreApplication::translate("Report", "%1 no known procedure (slips).")
+                .arg(Text(Plural(diagnosis.slips, QT_TRANSLATE_NOOP("Report", "wrong answer fits"),
+                                 QT_TRANSLATE_NOOP("Report", "wrong answers fit"))))
+                .toStdString());
     }
     if (diagnosis.standardChoices > 0) {
-        lines.push_back(Plural(diagnosis.standardChoices, "Standard Test choice is",
-                               "Standard Test choices are") +
-                        " left out: picking from five numbers says nothing about how the child "
-                        "works.");
+        lines.push_back(
+            QCoreApplication::translate(
+                "Report",
+                "%1 left out: picking from five numbers says nothing about how the child works.")
+                .arg(Text(Plural(diagnosis.standardChoices,
+                                 QT_TRANSLATE_NOOP("Report", "Standard Test choice is"),
+                                 QT_TRANSLATE_NOOP("Report", "Standard Test choices are"))))
+                .toStdString());
     }
     return lines;
 }

@@ -1,6 +1,7 @@
 #include "report_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -34,13 +35,14 @@ constexpr int ChildRole = Qt::UserRole;  // a list item's child name as recorded
 
 // "the 1 record", "all 12 records".
 QString Records(int count) {
-    return count == 1 ? QStringLiteral("the 1 record")
-                      : QStringLiteral("all %1 records").arg(count);
+    return count == 1 ? QCoreApplication::translate("Report", "the 1 record")
+                      : QCoreApplication::translate("Report", "all %1 records").arg(count);
 }
 
-// "1 record", "2 records".
+// "1 record", "2 records"; `one` and `many` are English, translated here.
 QString Counted(int count, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+    return QStringLiteral("%1 %2").arg(count).arg(
+        QCoreApplication::translate("Report", count == 1 ? one : many));
 }
 
 // A message box whose text is never taken for markup: it may hold a child's name or a folder's.
@@ -54,8 +56,8 @@ void Warn(QWidget* parent, const QString& title, const QString& text) {
 class Progress {
   public:
     Progress(QWidget* parent, const QString& what, int children)
-        : dialog_(what, QStringLiteral("Cancel"), 0, children, parent) {
-        dialog_.setWindowTitle(QStringLiteral("Zotal report"));
+        : dialog_(what, QCoreApplication::translate("Report", "Cancel"), 0, children, parent) {
+        dialog_.setWindowTitle(QCoreApplication::translate("Report", "Zotal report"));
         dialog_.setWindowModality(Qt::WindowModal);
         dialog_.setMinimumDuration(500);
         dialog_.setAutoReset(false);
@@ -81,32 +83,32 @@ ReportWindow::ReportWindow(ReportSource source, QWidget* parent)
       server_(std::move(source.server)),
       className_(std::move(source.className)) {
     std::vector<Folder> folders = std::move(source.folders);
-    setWindowTitle(QStringLiteral("Zotal report"));
+    setWindowTitle(QCoreApplication::translate("Report", "Zotal report"));
     resize(1100, 800);
 
-    QToolBar* tools = addToolBar(QStringLiteral("Report"));
+    QToolBar* tools = addToolBar(QCoreApplication::translate("Report", "Report"));
     tools->setObjectName(QStringLiteral("tools"));
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    connect(tools->addAction(QStringLiteral("&Open folder...")), &QAction::triggered, this,
-            [this] { OpenFolder(false); });
-    connect(tools->addAction(QStringLiteral("&Add folder...")), &QAction::triggered, this,
-            [this] { OpenFolder(true); });
-    QAction* reload = tools->addAction(QStringLiteral("Re&load"));
+    connect(tools->addAction(QCoreApplication::translate("Report", "&Open folder...")),
+            &QAction::triggered, this, [this] { OpenFolder(false); });
+    connect(tools->addAction(QCoreApplication::translate("Report", "&Add folder...")),
+            &QAction::triggered, this, [this] { OpenFolder(true); });
+    QAction* reload = tools->addAction(QCoreApplication::translate("Report", "Re&load"));
     reload->setShortcut(QKeySequence::Refresh);
     connect(reload, &QAction::triggered, this, &ReportWindow::Reload);
     tools->addSeparator();
-    QAction* print = tools->addAction(QStringLiteral("&Print..."));
+    QAction* print = tools->addAction(QCoreApplication::translate("Report", "&Print..."));
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(print, &QAction::triggered, this, &ReportWindow::Print);
-    QAction* pdf = tools->addAction(QStringLiteral("Save as P&DF..."));
+    QAction* pdf = tools->addAction(QCoreApplication::translate("Report", "Save as P&DF..."));
     pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(pdf, &QAction::triggered, this, &ReportWindow::AskPdf);
     tools->addSeparator();
-    parentsNote_ = tools->addAction(QStringLiteral("Note for &parents..."));
+    parentsNote_ = tools->addAction(QCoreApplication::translate("Report", "Note for &parents..."));
     connect(parentsNote_, &QAction::triggered, this, &ReportWindow::AskParentsNote);
     tools->addSeparator();
-    remove_ = tools->addAction(QStringLiteral("&Remove child's records..."));
+    remove_ = tools->addAction(QCoreApplication::translate("Report", "&Remove child's records..."));
     connect(remove_, &QAction::triggered, this, &ReportWindow::RemoveSelectedChild);
 
     tabs_ = new QTabWidget(this);
@@ -114,6 +116,7 @@ ReportWindow::ReportWindow(ReportSource source, QWidget* parent)
     auto* split = new QSplitter(tabs_);
     children_ = new QListWidget(split);
     children_->setObjectName(QStringLiteral("children"));
+    children_->setAccessibleName(QCoreApplication::translate("Report", "Children"));
     auto* page = new QWidget(split);
     auto* layout = new QVBoxLayout(page);
     folderLabel_ = new QLabel(page);
@@ -121,9 +124,12 @@ ReportWindow::ReportWindow(ReportSource source, QWidget* parent)
     folderLabel_->setTextFormat(Qt::PlainText);  // a folder's name is no markup either
     chart_ = new SessionChartView(page);
     chart_->setObjectName(QStringLiteral("sessionChart"));
+    chart_->setAccessibleName(
+        QCoreApplication::translate("Report", "Sessions: right and wrong answers and the score"));
     chart_->setMinimumHeight(300);
     details_ = new QTextBrowser(page);
     details_->setObjectName(QStringLiteral("details"));
+    details_->setAccessibleName(QCoreApplication::translate("Report", "The child's report"));
     LeftToRight(*details_->document());
     layout->addWidget(folderLabel_);
     layout->addWidget(chart_, 1);
@@ -135,8 +141,8 @@ ReportWindow::ReportWindow(ReportSource source, QWidget* parent)
     classPage_ = new QTextBrowser(tabs_);
     classPage_->setObjectName(QStringLiteral("classPage"));
     LeftToRight(*classPage_->document());
-    tabs_->addTab(split, QStringLiteral("C&hild"));
-    tabs_->addTab(classPage_, QStringLiteral("C&lass"));
+    tabs_->addTab(split, QCoreApplication::translate("Report", "C&hild"));
+    tabs_->addTab(classPage_, QCoreApplication::translate("Report", "C&lass"));
     setCentralWidget(tabs_);
 
     connect(children_, &QListWidget::currentRowChanged, this, &ReportWindow::ShowChild);
@@ -162,31 +168,33 @@ void ReportWindow::Reload() {
     LoadedReports read = LoadReports({folders_, server_, className_});
     reports_ = std::move(read.reports);
 
-    QString where =
-        (folders_.size() == 1 ? QStringLiteral("Folder: %1") : QStringLiteral("Folders: %1"))
-            .arg(Folders().join(QStringLiteral(", ")));
+    QString where = (folders_.size() == 1 ? QCoreApplication::translate("Report", "Folder: %1")
+                                          : QCoreApplication::translate("Report", "Folders: %1"))
+                        .arg(Folders().join(QStringLiteral(", ")));
     if (!server_.empty()) {
-        where = QStringLiteral("School server: %1")
+        where = QCoreApplication::translate("Report", "School server: %1")
                     .arg(QString::fromStdString(history::ServerName(server_))) +
                 (folders_.empty() ? QString() : QStringLiteral("; ") + where);
     }
     if (!className_.empty()) {
-        where += QStringLiteral("; class %1").arg(QString::fromStdString(className_));
+        where += QCoreApplication::translate("Report", "; class %1")
+                     .arg(QString::fromStdString(className_));
     }
     folderLabel_->setText(where);
     if (read.skipped.empty()) {
-        statusBar()->showMessage(
-            QStringLiteral("%1 records of %2 %3")
-                .arg(read.records)
-                .arg(reports_.size())
-                .arg(reports_.size() == 1 ? QStringLiteral("child") : QStringLiteral("children")));
+        statusBar()->showMessage(QCoreApplication::translate("Report", "%1 records of %2 %3")
+                                     .arg(read.records)
+                                     .arg(reports_.size())
+                                     .arg(reports_.size() == 1
+                                              ? QCoreApplication::translate("Report", "child")
+                                              : QCoreApplication::translate("Report", "children")));
     } else {
         QStringList why;
         for (const auto& s : read.skipped) {
             why << QString::fromStdString(s);
         }
-        statusBar()->showMessage(
-            QStringLiteral("Not read: %1").arg(why.join(QStringLiteral("; "))));
+        statusBar()->showMessage(QCoreApplication::translate("Report", "Not read: %1")
+                                     .arg(why.join(QStringLiteral("; "))));
     }
 
     const QSignalBlocker quiet(children_);
@@ -204,7 +212,8 @@ void ReportWindow::Reload() {
             italic.setItalic(true);
             item->setFont(italic);
             item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
-            item->setToolTip(QStringLiteral("No name was set in the options"));
+            item->setToolTip(
+                QCoreApplication::translate("Report", "No name was set in the options"));
         }
     }
     remove_->setEnabled(!reports_.empty());
@@ -235,8 +244,8 @@ void ReportWindow::RemoveSelectedChild() {
     const ChildReport& child = reports_[static_cast<std::size_t>(row)];
     const QString name = NameInSentence(child.child);
     QMessageBox question(
-        QMessageBox::Question, QStringLiteral("Remove records"),
-        QStringLiteral("Remove %1 of %2 from %3? This cannot be undone.")
+        QMessageBox::Question, QCoreApplication::translate("Report", "Remove records"),
+        QCoreApplication::translate("Report", "Remove %1 of %2 from %3? This cannot be undone.")
             .arg(Records(child.problems), name, Folders().join(QStringLiteral(", "))),
         QMessageBox::Yes | QMessageBox::No, this);
     question.setTextFormat(Qt::PlainText);
@@ -250,20 +259,25 @@ void ReportWindow::RemoveSelectedChild() {
     const history::Removal removal = RemoveChildFromFolders(folders_, child.child);
     Reload();
     if (onServer < 0) {
-        Warn(this, QStringLiteral("Remove records"),
-             QStringLiteral("Nothing was removed from the school server: %1")
+        Warn(this, QCoreApplication::translate("Report", "Remove records"),
+             QCoreApplication::translate("Report", "Nothing was removed from the school server: %1")
                  .arg(QString::fromStdString(serverProblem)));
     }
-    const QString removed = QStringLiteral("Removed %1 and %2 of %3.")
-                                .arg(Counted(removal.Records(), "record", "records"),
-                                     Counted(removal.Unlinked(), "copy", "copies"), name);
+    const QString removed =
+        QCoreApplication::translate("Report", "Removed %1 and %2 of %3.")
+            .arg(Counted(removal.Records(), QT_TRANSLATE_NOOP("Report", "record"),
+                         QT_TRANSLATE_NOOP("Report", "records")),
+                 Counted(removal.Unlinked(), QT_TRANSLATE_NOOP("Report", "copy"),
+                         QT_TRANSLATE_NOOP("Report", "copies")),
+                 name);
     if (removal.Problems()) {
         QStringList lines;
         for (const std::string& line : ProblemLines(removal)) {
             lines << QString::fromStdString(line);
         }
-        Warn(this, QStringLiteral("Remove records"),
-             removed + QStringLiteral(" Not everything could be removed:\n") +
+        Warn(this, QCoreApplication::translate("Report", "Remove records"),
+             removed +
+                 QCoreApplication::translate("Report", " Not everything could be removed:\n") +
                  lines.join(QLatin1Char('\n')));
         return;
     }
@@ -273,7 +287,9 @@ void ReportWindow::RemoveSelectedChild() {
 void ReportWindow::OpenFolder(bool add) {
     const QString start = folders_.empty() ? QString() : Folders().constLast();
     const QString folder = QFileDialog::getExistingDirectory(
-        this, add ? QStringLiteral("Add a data folder") : QStringLiteral("Open a data folder"),
+        this,
+        add ? QCoreApplication::translate("Report", "Add a data folder")
+            : QCoreApplication::translate("Report", "Open a data folder"),
         start);
     if (folder.isEmpty()) {
         return;
@@ -293,40 +309,45 @@ void ReportWindow::Print() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    Progress progress(this, QStringLiteral("Printing the report..."),
+    Progress progress(this, QCoreApplication::translate("Report", "Printing the report..."),
                       static_cast<int>(reports_.size()));
     const PrintOutcome printed = PrintReport(printer, reports_, Folders(), progress.Step());
     if (printed.result == PrintResult::Failed) {
-        Warn(this, QStringLiteral("Print"),
-             QStringLiteral("The report could not be printed: the printer stopped after %1 "
-                            "pages.")
+        Warn(this, QCoreApplication::translate("Report", "Print"),
+             QCoreApplication::translate("Report",
+                                         "The report could not be printed: the printer stopped "
+                                         "after %1 pages.")
                  .arg(printed.pages));
         return;
     }
-    statusBar()->showMessage(printed.result == PrintResult::Printed
-                                 ? QStringLiteral("Printed %1 pages.").arg(printed.pages)
-                                 : QStringLiteral("Printing cancelled."));
+    statusBar()->showMessage(
+        printed.result == PrintResult::Printed
+            ? QCoreApplication::translate("Report", "Printed %1 pages.").arg(printed.pages)
+            : QCoreApplication::translate("Report", "Printing cancelled."));
 }
 
 bool ReportWindow::SavePdf(const QString& file) {
-    Progress progress(this, QStringLiteral("Saving the report as PDF..."),
+    Progress progress(this, QCoreApplication::translate("Report", "Saving the report as PDF..."),
                       static_cast<int>(reports_.size()));
     const PdfOutcome saved = SaveReportPdf(file, reports_, Folders(), progress.Step());
     switch (saved.result) {
         case PdfResult::Saved:
-            statusBar()->showMessage(
-                QStringLiteral("Saved %1 (%2 pages)").arg(file).arg(saved.pages));
+            statusBar()->showMessage(QCoreApplication::translate("Report", "Saved %1 (%2 pages)")
+                                         .arg(file)
+                                         .arg(saved.pages));
             return true;
         case PdfResult::Cancelled:
             statusBar()->showMessage(
-                QStringLiteral("Not saved: cancelled. %1 is as it was.").arg(file));
+                QCoreApplication::translate("Report", "Not saved: cancelled. %1 is as it was.")
+                    .arg(file));
             return false;
         case PdfResult::Failed:
             break;
     }
-    statusBar()->showMessage(QStringLiteral("Not saved: %1").arg(file));
-    Warn(this, QStringLiteral("Save as PDF"),
-         QStringLiteral("%1 could not be written: %2. Nothing was saved.").arg(file, saved.why));
+    statusBar()->showMessage(QCoreApplication::translate("Report", "Not saved: %1").arg(file));
+    Warn(this, QCoreApplication::translate("Report", "Save as PDF"),
+         QCoreApplication::translate("Report", "%1 could not be written: %2. Nothing was saved.")
+             .arg(file, saved.why));
     return false;
 }
 
@@ -342,12 +363,13 @@ bool ReportWindow::SaveParentsNote(const QString& file, const std::string& progr
     }
     const PdfOutcome saved = report::SaveParentsNote(file, child, *state);
     if (saved.result == PdfResult::Saved) {
-        statusBar()->showMessage(QStringLiteral("Saved %1").arg(file));
+        statusBar()->showMessage(QCoreApplication::translate("Report", "Saved %1").arg(file));
         return true;
     }
-    statusBar()->showMessage(QStringLiteral("Not saved: %1").arg(file));
-    Warn(this, QStringLiteral("Note for parents"),
-         QStringLiteral("%1 could not be written: %2. Nothing was saved.").arg(file, saved.why));
+    statusBar()->showMessage(QCoreApplication::translate("Report", "Not saved: %1").arg(file));
+    Warn(this, QCoreApplication::translate("Report", "Note for parents"),
+         QCoreApplication::translate("Report", "%1 could not be written: %2. Nothing was saved.")
+             .arg(file, saved.why));
     return false;
 }
 
@@ -368,13 +390,14 @@ void ReportWindow::AskParentsNote() {
     const QString program =
         programs.size() == 1
             ? programs.front()
-            : QInputDialog::getItem(this, QStringLiteral("Note for parents"),
-                                    QStringLiteral("Program:"), programs, 0, false, &chosen);
+            : QInputDialog::getItem(this, QCoreApplication::translate("Report", "Note for parents"),
+                                    QCoreApplication::translate("Report", "Program:"), programs, 0,
+                                    false, &chosen);
     if (!chosen) {
         return;
     }
     const QString file = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Note for parents"),
+        this, QCoreApplication::translate("Report", "Note for parents"),
         QStringLiteral("note-for-parents-%1.pdf").arg(program.toLower()),
         QStringLiteral("PDF (*.pdf)"));
     if (!file.isEmpty()) {
@@ -383,9 +406,9 @@ void ReportWindow::AskParentsNote() {
 }
 
 void ReportWindow::AskPdf() {
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"),
-                                                      QStringLiteral("zotal-report.pdf"),
-                                                      QStringLiteral("PDF (*.pdf)"));
+    const QString file = QFileDialog::getSaveFileName(
+        this, QCoreApplication::translate("Report", "Save as PDF"),
+        QStringLiteral("zotal-report.pdf"), QStringLiteral("PDF (*.pdf)"));
     if (!file.isEmpty()) {
         SavePdf(file);
     }

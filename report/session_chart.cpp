@@ -6,6 +6,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
@@ -44,13 +45,14 @@ QValueAxis* CountAxis(const QString& title, int most) {
 // leave out.
 QString Title(const std::vector<SessionSummary>& shown) {
     if (shown.empty()) {
-        return QStringLiteral("Sessions");
+        return QCoreApplication::translate("Report", "Sessions");
     }
     const QString format = QStringLiteral("d MMM yyyy");
     const QString first = LocalTime(shown.front().start).toString(format);
     const QString last = LocalTime(shown.back().start).toString(format);
-    return first == last ? QStringLiteral("Sessions on %1").arg(first)
-                         : QStringLiteral("Sessions from %1 to %2").arg(first, last);
+    return first == last
+               ? QCoreApplication::translate("Report", "Sessions on %1").arg(first)
+               : QCoreApplication::translate("Report", "Sessions from %1 to %2").arg(first, last);
 }
 
 // A worksheet correction's session stands on a band as high as the count axis; none when no
@@ -68,7 +70,7 @@ QAreaSeries* WorksheetBand(const std::vector<SessionSummary>& shown, qreal heigh
     }
     auto* band = new QAreaSeries(edge);
     edge->setParent(band);  // an area series does not own its edge
-    band->setName(QStringLiteral("Worksheet correction"));
+    band->setName(QCoreApplication::translate("Report", "Worksheet correction"));
     const QColor sand(0xf3, 0xe6, 0xb4);
     band->setColor(sand);
     band->setBorderColor(sand);
@@ -167,12 +169,12 @@ QChart* NewSessionChart(const ChildReport& child, int sessions) {
     chart->setTitle(Title(shown));
     chart->legend()->setAlignment(Qt::AlignBottom);
 
-    auto* right = new QBarSet(QStringLiteral("Right"));
+    auto* right = new QBarSet(QCoreApplication::translate("Report", "Right"));
     right->setColor(QColor(0x2e, 0x9e, 0x4a));
-    auto* wrong = new QBarSet(QStringLiteral("Wrong"));
+    auto* wrong = new QBarSet(QCoreApplication::translate("Report", "Wrong"));
     wrong->setColor(QColor(0xd0, 0x3c, 0x32));
     auto* score = new QLineSeries;
-    score->setName(QStringLiteral("Score"));
+    score->setName(QCoreApplication::translate("Report", "Score"));
     score->setColor(QColor(0x24, 0x5c, 0xb8));
     score->setPointsVisible(true);
     score->setMarkerSize(ScoreMarkSize);
@@ -186,7 +188,7 @@ QChart* NewSessionChart(const ChildReport& child, int sessions) {
         most = std::max({most, s.right, s.wrong});
         topScore = std::max(topScore, s.score);
     }
-    QValueAxis* countAxis = CountAxis(QStringLiteral("Answers"), most);
+    QValueAxis* countAxis = CountAxis(QCoreApplication::translate("Report", "Answers"), most);
     auto* bars = new QBarSeries;
     bars->append(right);
     bars->append(wrong);
@@ -205,7 +207,7 @@ QChart* NewSessionChart(const ChildReport& child, int sessions) {
     QCategoryAxis* dayAxis = DayAxis(shown);
     chart->addAxis(dayAxis, Qt::AlignBottom);
     chart->addAxis(countAxis, Qt::AlignLeft);
-    QValueAxis* scoreAxis = CountAxis(QStringLiteral("Score"), topScore);
+    QValueAxis* scoreAxis = CountAxis(QCoreApplication::translate("Report", "Score"), topScore);
     scoreAxis->setGridLineVisible(false);  // the count axis draws the grid
     chart->addAxis(scoreAxis, Qt::AlignRight);
     for (QAbstractSeries* series : chart->series()) {

@@ -5,6 +5,7 @@
 // column sum. In answer mode each result digit is typed as the column is done, with the borrow
 // or carry marks set by their key. It works out nothing itself.
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -28,8 +29,10 @@ class Writer {
         note_.SetTextPen(steps.MarkPen());
     }
 
-    void Heading(int x, int y, std::string_view text) {
-        platform::TLabel heading(x, y, text);
+    // `text` is English, translated here.
+    void Heading(int x, int y, const char* text) {
+        platform::TLabel heading(x, y, " ");
+        heading.SetText(QCoreApplication::translate("PlaceValue", text));
         heading.SetTextPen(steps_.MarkPen());
         steps_.Draw(heading);
     }
@@ -66,7 +69,10 @@ void SubtractionColumns(Steps& steps, const Plan& plan) {
     Writer write(steps);
     const auto columnX = [](int place) { return 550 - 80 * place; };
 
-    write.Heading(320, l.TopY - 20, "1000s  100's  10 's  1's");
+    //: Each place's name stands over its column of digits: the middles of the thousands',
+    //: hundreds', tens' and ones' digits are at the 3rd, 9th, 16th and 23rd character (counting
+    //: blanks).
+    write.Heading(320, l.TopY - 20, QT_TRANSLATE_NOOP("PlaceValue", "1000s  100's  10 's  1's"));
     if (steps.Answering()) {
         steps.Clear();
     }
@@ -129,7 +135,9 @@ void AdditionColumns(Steps& steps, const Plan& plan) {
     const auto columnX = [](int place) { return 510 - 80 * place; };
     const std::array<int, zotal::RowCount> rowY{l.TopY, l.BottomY, l.ThirdY};
 
-    write.Heading(300, l.TopY - 20, "100's    10 's   1's");
+    //: Each place's name stands over its column of digits: the middles of the hundreds', tens'
+    //: and ones' digits are at the 8th, 14th and 21st character (counting blanks).
+    write.Heading(300, l.TopY - 20, QT_TRANSLATE_NOOP("PlaceValue", "100's    10 's   1's"));
     if (steps.Answering()) {
         steps.Clear();
     }

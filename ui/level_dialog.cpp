@@ -1,5 +1,6 @@
 #include "level_dialog.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "commands.h"
@@ -7,6 +8,8 @@
 #include "core/program.h"
 #include "core/settings_file.h"
 #include "platform/message_box.h"
+#include "platform/translated.h"
+#include "shown_texts.h"
 
 namespace ui {
 
@@ -26,53 +29,68 @@ constexpr std::array<int, zotal::DrillModes.size()> ModeButtonIds{
 
 struct SwitchBox {
     int id;
-    const char* text;  // padded to 21 characters
+    const char* text;  // English, padded to 21 characters; translated as made
     bool zotal::OptionChoices::*field;
     int y;
 };
 const std::array<SwitchBox, 6> SwitchBoxes{{
-    {commands::SubtractWrong, "Subtract Wrong Answer", &zotal::OptionChoices::SubtractWrong, 60},
-    {commands::DivideByTime, "Divide by Time       ", &zotal::OptionChoices::DivideByTime, 80},
-    {commands::DeductLookup, "Deduct for Lookup    ", &zotal::OptionChoices::DeductLookup, 100},
-    {commands::DeductPicture, "Deduct for Picture   ", &zotal::OptionChoices::DeductPicture, 120},
-    {commands::DeductAnswer, "Deduct for Answer    ", &zotal::OptionChoices::DeductAnswer, 140},
-    {commands::NoBreak, "No Vodiv Ororo       ", &zotal::OptionChoices::NoBreak, 160},
+    {commands::SubtractWrong, QT_TRANSLATE_NOOP("Options", "Subtract Wrong Answer"),
+     &zotal::OptionChoices::SubtractWrong, 60},
+    {commands::DivideByTime, QT_TRANSLATE_NOOP("Options", "Divide by Time       "),
+     &zotal::OptionChoices::DivideByTime, 80},
+    {commands::DeductLookup, QT_TRANSLATE_NOOP("Options", "Deduct for Lookup    "),
+     &zotal::OptionChoices::DeductLookup, 100},
+    {commands::DeductPicture, QT_TRANSLATE_NOOP("Options", "Deduct for Picture   "),
+     &zotal::OptionChoices::DeductPicture, 120},
+    {commands::DeductAnswer, QT_TRANSLATE_NOOP("Options", "Deduct for Answer    "),
+     &zotal::OptionChoices::DeductAnswer, 140},
+    //: "Vodiv Ororo" is the picture break's name: it stays as it is.
+    {commands::NoBreak, QT_TRANSLATE_NOOP("Options", "No Vodiv Ororo       "),
+     &zotal::OptionChoices::NoBreak, 160},
 }};
+
+QString Translate(const char* english) {
+    return QCoreApplication::translate("Options", english);
+}
 
 }  // namespace
 
 TLevelDialog::TLevelDialog(platform::ControlHost* parent, AppContext& context)
     : TDialog(parent, "ZOLEVEL_DLG"), context_(context) {
+    setAccessibleName(QCoreApplication::translate("Options", "Options"));
     name_ = std::make_unique<platform::TEdit>(*this, commands::NameEdit, NameLength + 1);
     if (auto* edit = qobject_cast<QLineEdit*>(name_->Widget())) {
-        edit->setPlaceholderText(QStringLiteral("Name"));
+        edit->setPlaceholderText(QCoreApplication::translate("Options", "Name"));
+        edit->setAccessibleName(QCoreApplication::translate("Options", "Name"));
     }
 
     const zotal::Variant& variant = *context.program.variant;
-    levelGroup_ = std::make_unique<platform::TGroupBox>(*this, commands::LevelGroup, "Level", 20,
-                                                        40, GroupWidth, 200);
+    levelGroup_ = std::make_unique<platform::TGroupBox>(
+        *this, commands::LevelGroup, QCoreApplication::translate("Options", "Level"), 20, 40,
+        GroupWidth, 200);
     for (int level = 0; level < variant.LevelCount; ++level) {
         const auto label = variant.LevelLabels[static_cast<std::size_t>(level)];
         levels_.push_back({std::make_unique<platform::TRadioButton>(
-                               *this, commands::FirstLevel + level, label, 30, 60 + 20 * level,
-                               ChoiceWidth, 17, levelGroup_.get()),
+                               *this, commands::FirstLevel + level, ShownLevel(label), 30,
+                               60 + 20 * level, ChoiceWidth, 17, levelGroup_.get()),
                            level});
     }
 
-    modeGroup_ = std::make_unique<platform::TGroupBox>(*this, commands::ModeGroup, "Mode", ModeX,
-                                                       40, GroupWidth, 120);
+    modeGroup_ = std::make_unique<platform::TGroupBox>(
+        *this, commands::ModeGroup, QCoreApplication::translate("Options", "Mode"), ModeX, 40,
+        GroupWidth, 120);
     for (std::size_t i = 0; i < ModeButtonIds.size(); ++i) {
         const zotal::ModeName& mode = zotal::DrillModes[i];
         const int y = 60 + 20 * static_cast<int>(i);
         modes_.push_back({std::make_unique<platform::TRadioButton>(
-                              *this, ModeButtonIds[i], mode.name, ModeX + 10, y, ChoiceWidth, 17,
-                              modeGroup_.get()),
+                              *this, ModeButtonIds[i], ShownMode(mode.name), ModeX + 10, y,
+                              ChoiceWidth, 17, modeGroup_.get()),
                           mode.letter});
     }
 
     for (const SwitchBox& s : SwitchBoxes) {
-        switches_.push_back({std::make_unique<platform::TCheckBox>(*this, s.id, s.text, SwitchX,
-                                                                   s.y, SwitchWidth, 17),
+        switches_.push_back({std::make_unique<platform::TCheckBox>(*this, s.id, Translate(s.text),
+                                                                   SwitchX, s.y, SwitchWidth, 17),
                              s.field});
     }
 }
@@ -126,10 +144,11 @@ void TLevelDialog::Apply(zotal::OptionsButton button) {
         const std::string_view cause = zotal::FaultText(fault);
         platform::MessageBox(
             this,
-            QStringLiteral("The settings were not saved: %1 %2. They apply until the program ends.")
+            QCoreApplication::translate(
+                "Options", "The settings were not saved: %1 %2. They apply until the program ends.")
                 .arg(QString::fromStdString(file.string()),
-                     QString::fromUtf8(cause.data(), static_cast<qsizetype>(cause.size()))),
-            QStringLiteral("Options"));
+                     platform::Translated("FileFault", cause)),
+            QCoreApplication::translate("Options", "Options"));
     }
     CloseWindow();
 }

@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include <QCoreApplication>
+
 #include "commands.h"
 #include "core/stored_mode.h"
 #include "core/worksheet_correction.h"
@@ -22,6 +24,12 @@ struct PublisherPlace {
 };
 constexpr std::array<PublisherPlace, 5> PublisherPlaces{
     {{160, 240, 20}, {170, 270, 15}, {170, 300, 15}, {170, 330, 15}, {100, 400, 10}}};
+
+QRectF PlaceOf(const platform::TGraphic& graphic) {
+    const TPoint first = graphic.FirstCorner();
+    const TPoint second = graphic.SecondCorner();
+    return QRectF(QPointF(first.x, first.y), QPointF(second.x, second.y)).normalized();
+}
 
 }  // namespace
 
@@ -46,6 +54,10 @@ TMainWindow::TMainWindow(AppContext& context)
         titlePen.SetSize(place.height);
         label->SetTextPen(titlePen);
         AddGraphic(label);
+        if (!label->Text().isEmpty()) {
+            Accessible().Set(QStringLiteral("line%1").arg(k), QAccessible::StaticText,
+                             label->Text(), PlaceOf(*label));
+        }
     }
 
     auto* koala = Make<platform::TBitmap>(TPoint(150, 50), TPoint(300, 200));
@@ -54,6 +66,10 @@ TMainWindow::TMainWindow(AppContext& context)
     auto* penguin = Make<platform::TBitmap>(TPoint(400, 50), TPoint(550, 200));
     penguin->Load(500);
     AddGraphic(penguin);
+    Accessible().Set(QStringLiteral("koala"), QAccessible::Graphic,
+                     QCoreApplication::translate("TitleWindow", "A koala"), PlaceOf(*koala));
+    Accessible().Set(QStringLiteral("penguin"), QAccessible::Graphic,
+                     QCoreApplication::translate("TitleWindow", "A penguin"), PlaceOf(*penguin));
 }
 
 void TMainWindow::HandleCommand(int id) {

@@ -11,6 +11,10 @@ TTableDialog::TTableDialog(platform::ControlHost* parent, const zotal::Variant& 
       TableList(*this, commands::TableList),
       TableBrush(platform::TColor(platform::colors::Yellow)) {
     SetControlBackground(TableBrush.color);
+    setAccessibleName(tr("Table of basic facts"));
+    if (QWidget* list = TableList.Widget()) {
+        list->setAccessibleName(tr("Basic facts"));
+    }
 }
 
 void TTableDialog::SetupWindow() {

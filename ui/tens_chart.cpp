@@ -4,6 +4,7 @@
 // addition lays out the apples of both numbers and carries at ten. The digits and the borrow
 // come from the engine's column work (core/column_work.h); the pictures count themselves.
 
+#include <QCoreApplication>
 #include <string>
 #include <string_view>
 
@@ -36,11 +37,13 @@ std::string DigitText(const zotal::ColumnStep& column, std::size_t row) {
 }
 
 // The chart's heading and its four digits: the ones digit column at `onesX`, the tens at 350.
-void DrawChart(Steps& steps, const Plan& plan, const Chart& chart, std::string_view heading,
+// `heading` is English, translated here.
+void DrawChart(Steps& steps, const Plan& plan, const Chart& chart, const char* heading,
                int headingX, int onesX) {
     const zotal::LevelLayout& l = steps.Places();
     const int s = plan.scale;
-    platform::TLabel header(headingX, l.TopY + s - 20, heading);
+    platform::TLabel header(headingX, l.TopY + s - 20, " ");
+    header.SetText(QCoreApplication::translate("PlaceValue", heading));
     header.SetTextPen(steps.MarkPen());
     steps.Draw(header);
 
@@ -88,7 +91,9 @@ void SubtractionChart(Steps& steps, const Plan& plan) {
         steps.Draw(*o.PictureMarkLabel);
     };
 
-    DrawChart(steps, plan, chart, "   10 's   1's", 300, 430);
+    //: The tens' and the ones' names over their digits, at the 7th and 13th character (counting
+    //: blanks); the 6th stays blank, where the borrowed ten's mark is written.
+    DrawChart(steps, plan, chart, QT_TRANSLATE_NOOP("PlaceValue", "   10 's   1's"), 300, 430);
 
     int count = 0;
     for (int k = 0; k < a1; ++k) {
@@ -170,7 +175,9 @@ void AdditionChart(Steps& steps, const Plan& plan) {
     const int rowB = l.BottomY + 60;
     const Chart chart(steps, plan);
 
-    DrawChart(steps, plan, chart, "10 's      1's", 310, 450);
+    //: The tens' and the ones' names over their digits, at the 6th and 14th character (counting
+    //: blanks).
+    DrawChart(steps, plan, chart, QT_TRANSLATE_NOOP("PlaceValue", "10 's      1's"), 310, 450);
 
     int count = 0;
     const auto countOne = [&] {

@@ -1,6 +1,8 @@
 // The work window's command handler: the engine applies the command, the window shows what the
 // engine answers (a help, the break, the end of the set, its closing, a repaint).
 
+#include <QCoreApplication>
+
 #include "core/work_command.h"
 #include "picture_break.h"
 #include "place_value.h"
@@ -11,7 +13,12 @@
 namespace ui {
 
 void TTutorWindow::OnCommand(int id) {
-    Show(zotal::RunCommand(context_.program, id));
+    const BeforeCommand before = Before();
+    const zotal::CommandResult result = zotal::RunCommand(context_.program, id);
+    // Said before a help or the break plays, which can take a while.
+    AnnounceCheck(before, result);
+    Show(result);
+    AnnounceProblem(before, id);
 }
 
 void TTutorWindow::Show(const zotal::CommandResult& result) {
@@ -80,7 +87,8 @@ void TTutorWindow::FinishSet() {
         return;  // closed meanwhile (during a break or a wait): nothing more to say
     }
     EndWait();
-    platform::MessageBox(this, QStringLiteral("All Problems Completed"), QStringLiteral("Exit"));
+    platform::MessageBox(this, QCoreApplication::translate("WorkWindow", "All Problems Completed"),
+                         QCoreApplication::translate("WorkWindow", "Exit"));
     Leave();
 }
 

@@ -3,6 +3,7 @@
 // no longer due (a mark taken back, a grade that dropped) stay until InvalidateAll.
 
 #include "core/scoring.h"
+#include "shown_texts.h"
 #include "tutor_window.h"
 
 namespace ui {
@@ -26,10 +27,10 @@ void TTutorWindow::PaintAll() {
     if (o.ThirdLabel != nullptr) {
         o.ThirdLabel->SetText(zotal::Text(d.ThirdText));
     }
-    o.RightLabel->SetText(zotal::Text(d.RightText));
-    o.WrongLabel->SetText(zotal::Text(d.WrongText));
-    o.TimeLabel->SetText(zotal::Text(d.TimeText));
-    o.ScoreLabel->SetText(zotal::Text(d.ScoreText));
+    o.RightLabel->SetText(ShownCounter(zotal::Text(d.RightText), zotal::RightWord));
+    o.WrongLabel->SetText(ShownCounter(zotal::Text(d.WrongText), zotal::WrongWord));
+    o.TimeLabel->SetText(ShownCounter(zotal::Text(d.TimeText), zotal::TimeWord));
+    o.ScoreLabel->SetText(ShownCounter(zotal::Text(d.ScoreText), zotal::ScoreWord));
 
     port_.Open(*this);
     Picture().Draw(port_);
@@ -45,6 +46,7 @@ void TTutorWindow::PaintAll() {
     if (pending) {
         o.AnswerLabel->SetTextPen(context_.drawing.DigitPen);  // the text stays till next paint
     }
+    TellReaders();
 }
 
 void TTutorWindow::PaintEntry() {
@@ -54,8 +56,8 @@ void TTutorWindow::PaintEntry() {
     zotal::UpdateScore(program);
 
     o.AnswerLabel->SetText(zotal::Text(d.Entry));
-    o.TimeLabel->SetText(zotal::Text(d.TimeText));
-    o.ScoreLabel->SetText(zotal::Text(d.ScoreText));
+    o.TimeLabel->SetText(ShownCounter(zotal::Text(d.TimeText), zotal::TimeWord));
+    o.ScoreLabel->SetText(ShownCounter(zotal::Text(d.ScoreText), zotal::ScoreWord));
 
     port_.Open(*this);
     DrawChoices();
@@ -65,6 +67,7 @@ void TTutorWindow::PaintEntry() {
     port_.Draw(*o.AnswerBar);  // the large digits overlap it
     DrawMarks(false);
     port_.Close();
+    TellReaders();
 }
 
 void TTutorWindow::DrawChoices() {
@@ -72,9 +75,18 @@ void TTutorWindow::DrawChoices() {
     if (program.settings.Mode != 'S') {
         return;
     }
+    static const std::array<const char*, 6> letters{"", "a", "b", "c", "d", "e"};
     for (std::size_t k = 1; k <= 5; ++k) {
-        objects_.ChoiceLabel[k]->SetText(zotal::Text(program.drill.ChoiceText[k]));
+        const std::string_view choice = zotal::Text(program.drill.ChoiceText[k]);
+        objects_.ChoiceLabel[k]->SetText(choice);
         port_.Draw(*objects_.ChoiceLabel[k]);
+        // The choice is drawn beside its button: a screen reader hears it as the button's name.
+        if (ChoiceButton[k] && ChoiceButton[k]->Widget() != nullptr) {
+            ChoiceButton[k]->Widget()->setAccessibleName(QStringLiteral("%1. %2").arg(
+                QLatin1String(letters[k]),
+                QString::fromLatin1(choice.data(), static_cast<qsizetype>(choice.size()))
+                    .trimmed()));
+        }
     }
 }
 

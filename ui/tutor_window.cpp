@@ -1,6 +1,7 @@
 #include "tutor_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <algorithm>
 #include <thread>
 
@@ -9,6 +10,8 @@
 #include "core/right_answer.h"
 #include "drill_app.h"
 #include "platform/input_hold.h"
+#include "platform/translated.h"
+#include "shown_texts.h"
 #include "tutor_places.h"
 
 namespace ui {
@@ -93,7 +96,7 @@ enum class Made { Always, TutorialDrill, TutorialOnly, NotStandard };
 
 struct ButtonPlace {
     int id;
-    const char* caption;  // null: the variant's mark caption
+    const char* caption;  // English, translated as made; null: the variant's mark caption
     int x;
     int y;
     int width;
@@ -101,13 +104,15 @@ struct ButtonPlace {
 };
 
 constexpr std::array<ButtonPlace, 19> ButtonPlaces{{
-    {commands::Exit, "&Exit", 570, 430, 60, Made::Always},
-    {commands::Key, "&Key", 570, 400, 60, Made::Always},
-    {commands::New, "&New", 570, 370, 60, Made::TutorialDrill},
-    {commands::Answer, "&Answer", 570, 340, 60, Made::TutorialOnly},
-    {commands::Table, "&Table", 570, 310, 60, Made::TutorialDrill},
-    {commands::Picture, "&Picture", 570, 280, 60, Made::TutorialDrill},
-    {commands::Check, "Check", 0, 370, 60, Made::NotStandard},
+    {commands::Exit, QT_TRANSLATE_NOOP("WorkWindow", "&Exit"), 570, 430, 60, Made::Always},
+    {commands::Key, QT_TRANSLATE_NOOP("WorkWindow", "&Key"), 570, 400, 60, Made::Always},
+    {commands::New, QT_TRANSLATE_NOOP("WorkWindow", "&New"), 570, 370, 60, Made::TutorialDrill},
+    {commands::Answer, QT_TRANSLATE_NOOP("WorkWindow", "&Answer"), 570, 340, 60,
+     Made::TutorialOnly},
+    {commands::Table, QT_TRANSLATE_NOOP("WorkWindow", "&Table"), 570, 310, 60, Made::TutorialDrill},
+    {commands::Picture, QT_TRANSLATE_NOOP("WorkWindow", "&Picture"), 570, 280, 60,
+     Made::TutorialDrill},
+    {commands::Check, QT_TRANSLATE_NOOP("WorkWindow", "Check"), 0, 370, 60, Made::NotStandard},
     {commands::DigitCommand(1), "1", 0, 400, 40, Made::Always},
     {commands::DigitCommand(2), "2", 40, 400, 40, Made::Always},
     {commands::DigitCommand(3), "3", 80, 400, 40, Made::Always},
@@ -119,7 +124,7 @@ constexpr std::array<ButtonPlace, 19> ButtonPlaces{{
     {commands::DigitCommand(9), "9", 120, 430, 40, Made::Always},
     {commands::DigitCommand(0), "0", 160, 430, 40, Made::Always},
     {commands::Mark, nullptr, 200, 400, 60, Made::Always},
-    {commands::Clear, "C&L", 200, 430, 60, Made::Always},
+    {commands::Clear, QT_TRANSLATE_NOOP("WorkWindow", "C&L"), 200, 430, 60, Made::Always},
 }};
 
 bool MadeIn(Made made, char mode) {
@@ -199,8 +204,8 @@ void MakeOnDemand(TTutorWindow& w, TutorObjects& o, const zotal::Program& progra
         o.PictureMarkLabel = MakeLabel(w, l.NumberX + 309, l.TopY - 10, " ", drawing.MarkPen);
         // The counters fill the rows above the problem: the caption stands under the chart's
         // heading, above its digits, beside the problem's top number.
-        o.BorrowedLabel =
-            MakeLabel(w, l.NumberX + 240, l.TopY + 7, "Borrowed <B->", drawing.MarkPen);
+        o.BorrowedLabel = MakeLabel(w, l.NumberX + 240, l.TopY + 7, " ", drawing.MarkPen);
+        o.BorrowedLabel->SetText(QCoreApplication::translate("WorkWindow", "Borrowed <B->"));
     } else {
         const std::array<int, 4> markX = CarryMarkX(l, zotal::TableLevel(program));
         for (std::size_t k = 1; k <= 3; ++k) {
@@ -315,6 +320,8 @@ TTutorWindow::TTutorWindow(AppContext& context, platform::TGWindow* parent)
     zotal::StartSession(program);
 
     program.WaitHook = WaitHook{this};
+    // The news item first, so a screen reader finds it before what it speaks of.
+    Accessible().Set(QStringLiteral("status"), QAccessible::StatusBar, QString());
 }
 
 TTutorWindow::~TTutorWindow() {
@@ -334,10 +341,17 @@ void TTutorWindow::MakeControls() {
         if (!MadeIn(b.made, mode)) {
             continue;
         }
-        const std::string_view caption =
-            b.caption != nullptr ? std::string_view(b.caption) : variant.MarkButtonCaption;
+        const QString caption = b.caption != nullptr
+                                    ? QCoreApplication::translate("WorkWindow", b.caption)
+                                    : platform::Translated("WorkWindow", variant.MarkButtonCaption);
         buttons_.push_back(
             std::make_unique<platform::TButton>(*this, b.id, caption, b.x, b.y, b.width, 30, true));
+        if (b.id == commands::Mark) {
+            // Read out, "B-" says nothing of what the button does.
+            buttons_.back()->Widget()->setAccessibleName(
+                variant.BorrowDrawing ? QCoreApplication::translate("WorkWindow", "Borrow mark")
+                                      : QCoreApplication::translate("WorkWindow", "Carry mark"));
+        }
     }
     if (mode != 'S') {
         return;
@@ -345,16 +359,16 @@ void TTutorWindow::MakeControls() {
     constexpr std::array<const char*, 6> letters{"", "a. ", "b. ", "c. ", "d. ", "e. "};
     // The choices stand in the middle of their 50-wide frame, clear of both its sides.
     constexpr int ChoiceX = 405;
-    ChoiceGroup =
-        std::make_unique<platform::TGroupBox>(*this, commands::ChoiceGroup, "", 400, 50, 50, 150);
+    ChoiceGroup = std::make_unique<platform::TGroupBox>(*this, commands::ChoiceGroup, QString(),
+                                                        400, 50, 50, 150);
     // A plain frame: the desktop style's shaded one is stretched from a picture on every repaint
     // and costs more than the rest of the window together.
     ChoiceGroup->SetPlainFrame(context_.drawing.Black());
     for (std::size_t k = 1; k <= 5; ++k) {
         const int offset = static_cast<int>(k - 1);
         ChoiceButton[k] = std::make_unique<platform::TRadioButton>(
-            *this, commands::FirstChoice + offset, letters[k], ChoiceX, 80 + 20 * offset, 40, 17,
-            ChoiceGroup.get());
+            *this, commands::FirstChoice + offset, QLatin1String(letters[k]), ChoiceX,
+            80 + 20 * offset, 40, 17, ChoiceGroup.get());
         // Black letters on the window's blue are hard to read: the choices stand on white,
         // as the choice texts beside them do.
         ChoiceButton[k]->SetBackground(context_.drawing.White());

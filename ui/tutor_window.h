@@ -107,6 +107,20 @@ class TTutorWindow final : public platform::TGWindow {
     void DrawMarks(bool strikeFirst);
     void DrawChoices();
 
+    // Tells a screen reader what the window shows (tutor_readers.cpp): the problem in words,
+    // the answer so far, the marks and the counters; a check's result and a new problem as news.
+    void TellReaders();
+    struct BeforeCommand {
+        int16_t right;
+        int16_t wrong;
+        int32_t answer;  // the right answer of the problem on screen
+        bool pending;    // its right answer is shown: any command moves on
+    };
+    BeforeCommand Before() const;
+    void AnnounceCheck(const BeforeCommand& before, const zotal::CommandResult& result);
+    // After command `id`: the next problem, when the command moved on to one.
+    void AnnounceProblem(const BeforeCommand& before, int id);
+
     // Carries out what the engine answered to a command: help, break, end of the set, repaint.
     void Show(const zotal::CommandResult& result);
     void ShowTable();

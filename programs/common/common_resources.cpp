@@ -1,5 +1,6 @@
 #include "common_resources.h"
 
+#include <QtGlobal>
 #include <cctype>
 
 #include "platform/resources.h"
@@ -59,8 +60,10 @@ platform::DialogTemplate LevelDialog() {
         240,
         153,
         {{cmd::NameEdit, ControlKind::Edit, "", 143, 103, 64, 12, style::Border | style::TabStop},
-         {cmd::Save, ControlKind::PushButton, "SAVE", 203, 127, 32, 12, style::TabStop},
-         {cmd::ExitDialog, ControlKind::PushButton, "EXIT", 203, 139, 32, 12, style::TabStop}}};
+         {cmd::Save, ControlKind::PushButton, QT_TRANSLATE_NOOP("Resources", "SAVE"), 203, 127, 32,
+          12, style::TabStop},
+         {cmd::ExitDialog, ControlKind::PushButton, QT_TRANSLATE_NOOP("Resources", "EXIT"), 203,
+          139, 32, 12, style::TabStop}}};
 }
 
 platform::DialogTemplate TableDialog() {
@@ -68,21 +71,26 @@ platform::DialogTemplate TableDialog() {
             30,
             90,
             150,
-            {{cmd::TableOk, ControlKind::PushButton, "OK", 58, 132, 32, 12, style::TabStop},
+            {{cmd::TableOk, ControlKind::PushButton, QT_TRANSLATE_NOOP("Resources", "OK"), 58, 132,
+              32, 12, style::TabStop},
              {cmd::TableList, ControlKind::ListBox, "", 8, 8, 61, 114,
               style::Border | style::VerticalScroll | style::Notify | style::Sorted}}};
 }
 
 }  // namespace
 
+// The texts are English; the kit shows them translated in the context "Resources". The menu
+// keeps the keys of "MAINWIND": a translation underlines a letter whose key does the same
+// command, or none.
 void RegisterCommonResources(const zotal::Variant& variant) {
     platform::Resources& resources = platform::Resources::Instance();
-    resources.AddMenu("COMMANDS", {{"&Tutorial", cmd::Tutorial},
-                                   {"&Paperwork Print", cmd::PaperworkPrint},
-                                   {"Paperwork &Correct", cmd::PaperworkCorrect},
-                                   {"&Help", cmd::Help},
-                                   {"&Options", cmd::Options},
-                                   {"&Quit", cmd::Quit}});
+    resources.AddMenu(
+        "COMMANDS", {{QT_TRANSLATE_NOOP("Resources", "&Tutorial"), cmd::Tutorial},
+                     {QT_TRANSLATE_NOOP("Resources", "&Paperwork Print"), cmd::PaperworkPrint},
+                     {QT_TRANSLATE_NOOP("Resources", "Paperwork &Correct"), cmd::PaperworkCorrect},
+                     {QT_TRANSLATE_NOOP("Resources", "&Help"), cmd::Help},
+                     {QT_TRANSLATE_NOOP("Resources", "&Options"), cmd::Options},
+                     {QT_TRANSLATE_NOOP("Resources", "&Quit"), cmd::Quit}});
     resources.AddKeyTable("MAINWIND", MainKeys());
     resources.AddKeyTable("TUTWIND", TutorKeys(variant.MarkKey));
     resources.AddDialog("ZOLEVEL_DLG", LevelDialog());

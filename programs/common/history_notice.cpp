@@ -1,5 +1,6 @@
 #include "history_notice.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <QTimer>
@@ -26,7 +27,9 @@ void ShowHistoryNotice(const std::filesystem::path& dataFolder) {
         std::error_code ignored;
         std::filesystem::remove(file, ignored);
         if (!text.isEmpty()) {
-            platform::MessageBox(nullptr, text, QStringLiteral("Answer history"));
+            // The notice itself is the history's own words, written in English.
+            platform::MessageBox(nullptr, text,
+                                 QCoreApplication::translate("Resources", "Answer history"));
         }
     });
 }

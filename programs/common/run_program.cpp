@@ -8,14 +8,17 @@
 #include "history_notice.h"
 #include "history_sink.h"
 #include "platform/kit_style.h"
+#include "platform/language.h"
 #include "platform/resources.h"
 #include "platform/svg_icon.h"
 #include "ui/drill_app.h"
+#include "ui/shown_texts.h"
 
 namespace programs {
 
 int RunProgram(const zotal::Variant& variant, int argc, char** argv) {
     QApplication qt(argc, argv);
+    platform::InstallTranslations();
     QApplication::setStyle(new platform::KitStyle(QApplication::style()->name()));
     QApplication::setWindowIcon(platform::SvgIcon(QStringLiteral(":/pictures/zotal.svg")));
 
@@ -30,7 +33,8 @@ int RunProgram(const zotal::Variant& variant, int argc, char** argv) {
 
     zotal::SeedFromClock(program);
     zotal::LoadStartupTexts(
-        program, [](int number) { return platform::Resources::Instance().String(number); });
+        program, [](int number) { return platform::Resources::Instance().ShownString(number); });
+    program.captionTexts = ui::ShownCaptionTexts(variant);
     zotal::ReadSettings(program);
     zotal::GenerateProblemSet(program);
     ShowHistoryNotice(program.dataFolder);

@@ -4,6 +4,9 @@
 # Sets DISPLAY. Screen size from ZOTAL_SCREEN (default 1280x1024).
 x_session_start() {
   local screen=${ZOTAL_SCREEN:-1280x1024}
+  # The programs speak English here, whatever the machine's locale: the tests read English texts.
+  export LANG=C.UTF-8
+  unset LANGUAGE LC_ALL LC_MESSAGES
   local fd_file
   fd_file=$(mktemp)
   Xvfb -displayfd 1 -screen 0 "${screen}x24" -nolisten tcp >"$fd_file" 2>/dev/null &

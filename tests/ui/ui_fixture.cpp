@@ -6,6 +6,7 @@
 
 #include "platform/message_box.h"
 #include "platform/resources.h"
+#include "ui/shown_texts.h"
 #include "zoaddh_resources.h"
 #include "zosubh_resources.h"
 
@@ -63,8 +64,9 @@ std::string ProgramFixture::ReadFile(const std::string& name) const {
 }
 
 void ProgramFixture::StartUp() {
+    program.captionTexts = ui::ShownCaptionTexts(*program.variant);
     zotal::LoadStartupTexts(program,
-                            [](int n) { return platform::Resources::Instance().String(n); });
+                            [](int n) { return platform::Resources::Instance().ShownString(n); });
     zotal::ReadSettings(program);
     zotal::GenerateProblemSet(program);
 }
