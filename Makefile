@@ -18,10 +18,15 @@ setup:
 # configure <folder> <options...>: quiet when it works, the whole output when it does not.
 configure = out=$$(cmake -S . -B $(1) -G Ninja $(2) 2>&1) || { printf '%s\n' "$$out"; exit 1; }
 
+# Line tables are debug information enough for a backtrace, and a third quicker to build than
+# full debug information.
+RELWITHDEBINFO_FLAGS ?= -O2 -g1 -DNDEBUG
+
 # The programs, the report and what the end-to-end and package tests run; the in-process suites
 # run in the sanitizer build alone.
 build: setup
 	@$(call configure,build,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZOTAL_WERROR=$(WERROR) \
+		"-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$(RELWITHDEBINFO_FLAGS)" \
 		-DZOTAL_UNIT_TESTS=OFF -DZOTAL_SYSTEM_TESTS=ON -DZOTAL_BUILD_BENCH=OFF)
 	@cmake --build build -j $(JOBS)
 
@@ -72,6 +77,7 @@ soak: build-sanitize
 
 bench: setup
 	@$(call configure,build,-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZOTAL_WERROR=$(WERROR) \
+		"-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$(RELWITHDEBINFO_FLAGS)" \
 		-DZOTAL_UNIT_TESTS=OFF -DZOTAL_SYSTEM_TESTS=ON -DZOTAL_BUILD_BENCH=ON)
 	@cmake --build build -j $(JOBS)
 	@bash bench/run
