@@ -1075,6 +1075,11 @@
         <source>&lt;ul&gt;&lt;li&gt;What the child believes: %1&lt;/li&gt;&lt;li&gt;Say to the child: “%2”&lt;/li&gt;&lt;li&gt;Show it with %3.&lt;/li&gt;&lt;li&gt;Practise at level %4 (%5).&lt;/li&gt;&lt;/ul&gt;</source>
         <translation>&lt;ul&gt;&lt;li&gt;Was das Kind glaubt: %1&lt;/li&gt;&lt;li&gt;Zum Kind sagen: „%2“&lt;/li&gt;&lt;li&gt;Zeigen mit %3.&lt;/li&gt;&lt;li&gt;Üben auf Stufe %4 (%5).&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The date&apos;s format as QLocale::toString takes it; the month is named in this language.</extracomment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>
