@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "translatable.h"
+
 namespace zotal {
 
 namespace {
@@ -19,74 +21,111 @@ struct Notes {
 
 constexpr std::array<Notes, AllProcedures.size()> Table{{
     {Procedure::SmallerFromLarger,
-     {"A column is worked by taking the smaller digit from the larger, whichever is on top.",
-      "When the top digit is smaller, you may not swap them: take a ten from the next column "
-      "instead.",
+     {Translatable(
+          "Notes",
+          "A column is worked by taking the smaller digit from the larger, whichever is on top."),
+      Translatable(
+          "Notes",
+          "When the top digit is smaller, you may not swap them: take a ten from the next column "
+          "instead."),
       HelpKind::Picture, TwoDigits}},
     {Procedure::BorrowNoDecrement,
-     {"A borrowed ten comes from nowhere, so the digit it is taken from stays as it was.",
-      "The ten you borrow comes out of the next digit, so cross that digit out and write one "
-      "less.",
+     {Translatable(
+          "Notes",
+          "A borrowed ten comes from nowhere, so the digit it is taken from stays as it was."),
+      Translatable(
+          "Notes",
+          "The ten you borrow comes out of the next digit, so cross that digit out and write one "
+          "less."),
       HelpKind::Picture, TwoDigits}},
     {Procedure::StopBorrowAtZero,
-     {"A 0 can lend by turning into 9, and nothing to its left changes.",
-      "A 0 has nothing to lend, so it first borrows from the digit on its left, which goes down "
-      "by one.",
+     {Translatable("Notes", "A 0 can lend by turning into 9, and nothing to its left changes."),
+      Translatable("Notes",
+                   "A 0 has nothing to lend, so it first borrows from the digit on its left, which "
+                   "goes down "
+                   "by one."),
       HelpKind::Picture, ThreeDigits}},
     {Procedure::ZeroMinusNIsN,
-     {"0 take away a number leaves that number.",
-      "You cannot take anything away from 0, so borrow a ten first and take away from ten.",
+     {Translatable("Notes", "0 take away a number leaves that number."),
+      Translatable(
+          "Notes",
+          "You cannot take anything away from 0, so borrow a ten first and take away from ten."),
       HelpKind::Picture, TwoDigits}},
     {Procedure::NMinusZeroIsZero,
-     {"Taking away 0 leaves nothing.",
-      "Taking away 0 takes nothing away, so the top digit comes down as it is.", HelpKind::Picture,
-      TwoDigits}},
+     {Translatable("Notes", "Taking away 0 leaves nothing."),
+      Translatable("Notes",
+                   "Taking away 0 takes nothing away, so the top digit comes down as it is."),
+      HelpKind::Picture, TwoDigits}},
     {Procedure::ZeroMinusNIsZero,
-     {"0 take away anything is 0.", "When the top digit is 0, borrow a ten and take away from ten.",
+     {Translatable("Notes", "0 take away anything is 0."),
+      Translatable("Notes", "When the top digit is 0, borrow a ten and take away from ten."),
       HelpKind::Picture, TwoDigits}},
     {Procedure::BorrowAcrossZero,
-     {"A 0 cannot lend, so a borrow skips over it and the 0 stays as it is.",
-      "When you borrow across a 0, the 0 becomes 9 on the way, and the digit beyond it goes down "
-      "by one.",
+     {Translatable("Notes", "A 0 cannot lend, so a borrow skips over it and the 0 stays as it is."),
+      Translatable("Notes",
+                   "When you borrow across a 0, the 0 becomes 9 on the way, and the digit beyond "
+                   "it goes down "
+                   "by one."),
       HelpKind::Picture, ThreeDigits}},
     {Procedure::NoCarry,
-     {"Each column is a sum of its own, and the ten a column makes can be left out.",
-      "When a column makes ten or more, write the ones and carry the ten to the next column.",
+     {Translatable("Notes",
+                   "Each column is a sum of its own, and the ten a column makes can be left out."),
+      Translatable(
+          "Notes",
+          "When a column makes ten or more, write the ones and carry the ten to the next column."),
       HelpKind::Answer, TwoDigits}},
     {Procedure::CarryWritten,
-     {"A column's whole sum is written under it, even when it has two digits.",
-      "Only one digit goes under a column: the ten goes on top of the next column.",
+     {Translatable("Notes",
+                   "A column's whole sum is written under it, even when it has two digits."),
+      Translatable("Notes",
+                   "Only one digit goes under a column: the ten goes on top of the next column."),
       HelpKind::Answer, TwoDigits}},
     {Procedure::CarryAlwaysOne,
-     {"The carry is always 1.", "Count the tens the column makes: twenty carries 2.",
-      HelpKind::Answer, ThreeRows}},
+     {Translatable("Notes", "The carry is always 1."),
+      Translatable("Notes", "Count the tens the column makes: twenty carries 2."), HelpKind::Answer,
+      ThreeRows}},
     {Procedure::ReversedDigits,
-     {"An answer is typed in the order its digits were worked out, ones first.",
-      "Read your answer from the left, the way you read a number, before you type it.",
+     {Translatable("Notes",
+                   "An answer is typed in the order its digits were worked out, ones first."),
+      Translatable(
+          "Notes",
+          "Read your answer from the left, the way you read a number, before you type it."),
       HelpKind::Answer, TwoDigits}},
     {Procedure::ZeroMinusNIsNAfterBorrow,
-     {"A digit that has lent and become 0 counts as empty, so the bottom digit comes down.",
-      "A digit that became 0 can still borrow from the digit on its left, like any other.",
+     {Translatable(
+          "Notes",
+          "A digit that has lent and become 0 counts as empty, so the bottom digit comes down."),
+      Translatable(
+          "Notes",
+          "A digit that became 0 can still borrow from the digit on its left, like any other."),
       HelpKind::Picture, ThreeDigits}},
     {Procedure::BorrowOnceThenSmallerFromLarger,
-     {"A problem needs only one borrow.",
-      "Check every column again: each time the top digit is smaller, borrow again.",
+     {Translatable("Notes", "A problem needs only one borrow."),
+      Translatable("Notes",
+                   "Check every column again: each time the top digit is smaller, borrow again."),
       HelpKind::Picture, ThreeDigits}},
     {Procedure::BorrowFromLeftmost,
-     {"Every borrowed ten comes from the front of the number.",
-      "Borrow from the digit right next to the column that needs it.", HelpKind::Picture,
-      ThreeDigits}},
+     {Translatable("Notes", "Every borrowed ten comes from the front of the number."),
+      Translatable("Notes", "Borrow from the digit right next to the column that needs it."),
+      HelpKind::Picture, ThreeDigits}},
     {Procedure::EqualDigitsWriteZero,
-     {"Two digits that are the same make 0, even after the top one has lent.",
-      "Look at the top digit after it has lent: if it is now smaller, borrow.", HelpKind::Picture,
-      ThreeDigits}},
+     {Translatable("Notes",
+                   "Two digits that are the same make 0, even after the top one has lent."),
+      Translatable("Notes",
+                   "Look at the top digit after it has lent: if it is now smaller, borrow."),
+      HelpKind::Picture, ThreeDigits}},
     {Procedure::LastCarryDropped,
-     {"The ten the last column makes has nowhere to go, so it is left out.",
-      "When the last column makes ten or more, write its whole sum: the ten goes in front.",
+     {Translatable("Notes", "The ten the last column makes has nowhere to go, so it is left out."),
+      Translatable(
+          "Notes",
+          "When the last column makes ten or more, write its whole sum: the ten goes in front."),
       HelpKind::Answer, TwoDigits}},
     {Procedure::CarryAddedTwice,
-     {"The carried ten is added again although it is already written above the column.",
-      "Add the carried ten once, with the digits of the column.", HelpKind::Answer, TwoDigits}},
+     {Translatable(
+          "Notes",
+          "The carried ten is added again although it is already written above the column."),
+      Translatable("Notes", "Add the carried ten once, with the digits of the column."),
+      HelpKind::Answer, TwoDigits}},
 }};
 
 constexpr bool InEnumOrder() {

@@ -2,7 +2,8 @@
 
 // What a teacher can do about each faulty procedure, as data the report prints: what the child
 // believes, one sentence to say to the child, the help of the program that shows the right way,
-// and the level to practise at with it. It judges nothing (detective.h does that).
+// and the level to practise at with it. It judges nothing (detective.h does that). The sentences
+// are English, marked for the translators in the context "Notes".
 
 #include <cstdint>
 #include <optional>

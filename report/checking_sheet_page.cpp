@@ -1,5 +1,6 @@
 #include "checking_sheet_page.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include "core/program.h"
 #include "paperwork/worksheet_rows.h"
 #include "report_text.h"
+#include "shown_date.h"
 
 namespace report {
 
@@ -34,14 +36,18 @@ zotal::Program SheetProgram(const zotal::CheckingSheetFile& sheet) {
 }  // namespace
 
 std::string SheetLevelText(const zotal::CheckingSheetFile& sheet) {
-    return LevelText(std::string(sheet.variant->ProgramName), sheet.level) + " (level " +
-           std::to_string(sheet.level) + ")";
+    const std::string_view label = zotal::LevelLabel(*sheet.variant, sheet.level);
+    const std::string number = std::to_string(sheet.level);
+    return (label.empty() ? number : std::string(label)) + " (level " + number + ")";
 }
 
 QString SheetHeading(const SheetPage& page) {
-    return QStringLiteral("Checking worksheet \u2013 %1 \u2013 %2 \u2013 %3")
-        .arg(ShownName(page.child), QString::fromStdString(SheetLevelText(page.sheet)),
-             page.date.toString(QStringLiteral("d MMMM yyyy")));
+    const QString level = QCoreApplication::translate("Report", "%1 (level %2)")
+                              .arg(QString::fromStdString(LevelText(
+                                  std::string(page.sheet.variant->ProgramName), page.sheet.level)))
+                              .arg(page.sheet.level);
+    return QCoreApplication::translate("Report", "Checking worksheet – %1 – %2 – %3")
+        .arg(ShownName(page.child), level, LongDate(page.date));
 }
 
 PrintOutcome DrawCheckingSheet(QPagedPaintDevice& device, const SheetPage& page) {
@@ -76,8 +82,10 @@ PrintOutcome DrawCheckingSheet(QPagedPaintDevice& device, const SheetPage& page)
     painter.setFont(foot);
     painter.drawText(
         QRectF(0, bottom + 120, StageWidth, 60), Qt::AlignLeft | Qt::TextWordWrap,
-        QStringLiteral("For the teacher: sheet %1. Type the answers in with Paperwork Correct in "
-                       "%2 set to level %3 (%4), not with Paperwork Print.")
+        QCoreApplication::translate(
+            "Report",
+            "For the teacher: sheet %1. Type the answers in with Paperwork Correct in "
+            "%2 set to level %3 (%4), not with Paperwork Print.")
             .arg(QString::fromStdString(page.sheet.id),
                  QString::fromUtf8(page.sheet.variant->ProgramName.data(),
                                    static_cast<qsizetype>(page.sheet.variant->ProgramName.size())))

@@ -21,7 +21,8 @@ struct SheetPage {
     zotal::CheckingSheetFile sheet;
 };
 
-// "11-99 (level 3)": the level as the program's options dialog names it, and its number.
+// "11-99 (level 3)": the level as the program's options dialog names it, and its number, in English
+// for the command's lines.
 std::string SheetLevelText(const zotal::CheckingSheetFile& sheet);
 
 // The heading line: "Checking worksheet - Ann - 11-99 (level 3) - 12 March 2024".

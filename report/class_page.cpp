@@ -1,5 +1,6 @@
 #include "class_page.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <tuple>
 
@@ -58,18 +59,27 @@ QString RightShareText(const ClassRow& row) {
 
 QString ClassPageHtml(const std::vector<ChildReport>& children) {
     const std::vector<ClassRow> rows = ClassRows(children);
-    QString html = QStringLiteral("<h1>The class at a glance</h1>");
+    QString html = QCoreApplication::translate("Report", "<h1>The class at a glance</h1>");
     if (rows.empty()) {
-        return html + QStringLiteral("<p>No answers recorded yet.</p>");
+        return html + QCoreApplication::translate("Report", "<p>No answers recorded yet.</p>");
     }
-    html += QStringLiteral(
-        "<p>Confirmed procedures first, then suspected ones, then the rest by the share of "
-        "right answers, lowest first.</p>"
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><thead><tr>"
-        "<th align=\"left\">Child</th><th align=\"left\">Program</th>"
-        "<th align=\"left\">Level</th><th align=\"right\">Sessions</th>"
-        "<th align=\"right\">Right</th><th align=\"left\">State</th>"
-        "<th align=\"left\">Procedure</th></tr></thead>");
+    html += QCoreApplication::translate(
+                "Report",
+                "<p>Confirmed procedures first, then suspected ones, then the rest by the share of "
+                "right answers, lowest first.</p>") +
+            QStringLiteral(
+                "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><thead><tr>"
+                "<th align=\"left\">%1</th><th align=\"left\">%2</th>"
+                "<th align=\"left\">%3</th><th align=\"right\">%4</th>"
+                "<th align=\"right\">%5</th><th align=\"left\">%6</th>"
+                "<th align=\"left\">%7</th></tr></thead>")
+                .arg(QCoreApplication::translate("Report", "Child"),
+                     QCoreApplication::translate("Report", "Program"),
+                     QCoreApplication::translate("Report", "Level"),
+                     QCoreApplication::translate("Report", "Sessions"),
+                     QCoreApplication::translate("Report", "Right"),
+                     QCoreApplication::translate("Report", "State"),
+                     QCoreApplication::translate("Report", "Procedure"));
     for (const ClassRow& row : rows) {
         html += QStringLiteral(
                     "<tr><td nowrap>%1</td><td nowrap>%2</td><td nowrap>%3</td>"

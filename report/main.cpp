@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -137,13 +138,21 @@ std::vector<report::ChildReport> ChildReports(const report::ReportSource& source
     return std::move(read.reports);
 }
 
-// Pages are drawn without a display: the offscreen platform has the fonts.
+// The pages' dates follow the language the texts are in: English dates for English texts,
+// whatever the desktop's locale.
+void UseLanguage(const QString& language) {
+    QLocale::setDefault(language.isEmpty() ? QLocale::c() : QLocale(language));
+}
+
+// Pages are drawn without a display: the offscreen platform has the fonts. The PDFs are in the
+// desktop's language; the lines the command prints stay English.
 std::unique_ptr<QGuiApplication> DrawingApplication(int& argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     auto app = std::make_unique<QGuiApplication>(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("zotal-report"));
+    UseLanguage(platform::InstallTranslations());
     return app;
 }
 
@@ -325,8 +334,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    platform::InstallTranslations();  // the window in the desktop's language; --summary stays
-                                      // English
+    UseLanguage(platform::InstallTranslations());
     QApplication::setApplicationName(QStringLiteral("zotal-report"));
     QApplication::setDesktopFileName(QStringLiteral("org.zotal.report"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zotal")));

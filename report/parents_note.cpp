@@ -1,5 +1,6 @@
 #include "parents_note.h"
 
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
@@ -9,6 +10,7 @@
 #include "core/procedure_notes.h"
 #include "report_document.h"
 #include "report_text.h"
+#include "shown_date.h"
 
 namespace report {
 
@@ -18,14 +20,20 @@ QString Escaped(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
 }
 
-const char* Working(zotal::Operation operation) {
-    return operation == zotal::Operation::Subtraction ? "subtraction in columns (taking away)"
-                                                      : "addition in columns (adding up)";
+QString Working(zotal::Operation operation) {
+    return operation == zotal::Operation::Subtraction
+               ? QCoreApplication::translate("Report", "subtraction in columns (taking away)")
+               : QCoreApplication::translate("Report", "addition in columns (adding up)");
 }
 
-// The belief as parents read it: "A 0 can lend ..." becomes "a 0 can lend ...".
-QString Lowered(std::string_view sentence) {
-    QString text = Escaped(sentence);
+QString Note(std::string_view english) {
+    return QCoreApplication::translate("Notes", std::string(english).c_str());
+}
+
+// The belief as parents read it: "A 0 can lend ..." becomes "a 0 can lend ...". Translations
+// of the beliefs start with a word that may be lowered (an article, a number), never a noun.
+QString Lowered(const QString& sentence) {
+    QString text = sentence.toHtmlEscaped();
     if (!text.isEmpty() && !text.startsWith(QLatin1String("0"))) {
         text[0] = text[0].toLower();
     }
@@ -37,12 +45,12 @@ QString Lowered(std::string_view sentence) {
 
 QString HelpForParents(zotal::HelpKind help) {
     return help == zotal::HelpKind::Answer
-               ? QStringLiteral(
-                     "the program's worked answer, which goes through a sum column by "
-                     "column")
-               : QStringLiteral(
-                     "the program's picture of tens and ones, which shows where a "
-                     "borrowed or carried ten goes");
+               ? QCoreApplication::translate("Report",
+                                             "the program's worked answer, which goes through a "
+                                             "sum column by column")
+               : QCoreApplication::translate("Report",
+                                             "the program's picture of tens and ones, which shows "
+                                             "where a borrowed or carried ten goes");
 }
 
 PrintOutcome DrawOnePage(QPagedPaintDevice& device, const QString& html) {
@@ -71,12 +79,14 @@ PrintOutcome DrawOnePage(QPagedPaintDevice& device, const QString& html) {
 QString ParentsNoteHtml(const ChildReport& child, const ProgramState& state, QDate date) {
     const QString name = NameHtml(child.child);
     const int answered = state.right + state.wrong;
-    QString html = QStringLiteral("<h1>A note for the parents of %1</h1><p>%2</p>")
-                       .arg(name, date.toString(QStringLiteral("d MMMM yyyy")));
-    html += QStringLiteral(
+    QString html =
+        QCoreApplication::translate("Report", "<h1>A note for the parents of %1</h1><p>%2</p>")
+            .arg(name, LongDate(date));
+    html += QCoreApplication::translate(
+                "Report",
                 "<p>At school %1 practises %2 with the program %3. So far %1 has answered %4 "
                 "problems in %5 sessions, %6 of them right. The level now is %7.</p>")
-                .arg(name, QString::fromLatin1(Working(state.operation)), Escaped(state.program))
+                .arg(name, Working(state.operation), Escaped(state.program))
                 .arg(answered)
                 .arg(state.sessions)
                 .arg(state.right)
@@ -89,40 +99,46 @@ QString ParentsNoteHtml(const ChildReport& child, const ProgramState& state, QDa
     const auto note = found ? zotal::NoteFor(*d.procedure, state.operation) : std::nullopt;
     if (!note) {
         html += d.state == zotal::DiagnosisState::NotConfirmed
-                    ? QStringLiteral(
+                    ? QCoreApplication::translate(
+                          "Report",
                           "<p>A short check showed that %1's mistakes were slips, not a wrong "
                           "way of working. Regular practice is all that is needed.</p>")
                           .arg(name)
-                    : QStringLiteral(
+                    : QCoreApplication::translate(
+                          "Report",
                           "<p>%1's mistakes do not follow a pattern: they are the slips everyone "
                           "makes. Regular practice is all that is needed.</p>")
                           .arg(name);
-        html += QStringLiteral(
+        html += QCoreApplication::translate(
+            "Report",
             "<p>You can help by asking your child to show you a sum and explain each step.</p>");
         return html;
     }
-    html += QStringLiteral(
+    html += QCoreApplication::translate(
+                "Report",
                 "<h2>What we noticed</h2><p>%1 has learnt a rule that goes wrong on some sums: "
                 "%1 thinks %2. Many children pick up a rule like this on the way; it is a step "
                 "in learning, not a lack of ability, and it can be put right.</p>")
-                .arg(name, Lowered(note->belief));
+                .arg(name, Lowered(Note(note->belief)));
     if (d.state == zotal::DiagnosisState::Suspected) {
-        html += QStringLiteral(
+        html += QCoreApplication::translate(
+            "Report",
             "<p>We are checking this with a short worksheet before we change anything.</p>");
     }
-    html += QStringLiteral(
+    html += QCoreApplication::translate(
+                "Report",
                 "<h2>What we do at school</h2><p>%1 practises at level %2 with %3.</p>"
                 "<h2>How you can help at home</h2><p>When your child works a sum like this, you "
-                "can say: \u201c%4\u201d</p>")
+                "can say: “%4”</p>")
                 .arg(name, Escaped(LevelText(state.program, note->level)),
-                     HelpForParents(note->help), Escaped(note->toSay));
+                     HelpForParents(note->help), Note(note->toSay).toHtmlEscaped());
     return html;
 }
 
 PdfOutcome SaveParentsNote(const QString& file, const ChildReport& child,
                            const ProgramState& state) {
     const QString html = ParentsNoteHtml(child, state, QDate::currentDate());
-    return SavePdf(file, QStringLiteral("A note for parents"),
+    return SavePdf(file, QCoreApplication::translate("Report", "A note for parents"),
                    [&html](QPagedPaintDevice& device) { return DrawOnePage(device, html); });
 }
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGraphicsScene>
+#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextCursor>
@@ -126,7 +127,8 @@ QString TitleHtml(const std::vector<ChildReport>& children, const QStringList& f
     QString html =
         QCoreApplication::translate("Report", "<h1>Answer history</h1><p>%1</p><p>Made %2.</p>")
             .arg(folders.join(QStringLiteral(", ")).toHtmlEscaped(),
-                 QDateTime::currentDateTime().toString(QStringLiteral("d MMM yyyy hh:mm")));
+                 QLocale().toString(QDateTime::currentDateTime(),
+                                    QStringLiteral("d MMM yyyy hh:mm")));
     if (children.empty()) {
         return html + QCoreApplication::translate("Report", "<p>No answers recorded yet.</p>");
     }

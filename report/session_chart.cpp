@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QLineSeries>
+#include <QLocale>
 #include <QValueAxis>
 #include <algorithm>
 
@@ -48,8 +49,8 @@ QString Title(const std::vector<SessionSummary>& shown) {
         return QCoreApplication::translate("Report", "Sessions");
     }
     const QString format = QStringLiteral("d MMM yyyy");
-    const QString first = LocalTime(shown.front().start).toString(format);
-    const QString last = LocalTime(shown.back().start).toString(format);
+    const QString first = QLocale().toString(LocalTime(shown.front().start), format);
+    const QString last = QLocale().toString(LocalTime(shown.back().start), format);
     return first == last
                ? QCoreApplication::translate("Report", "Sessions on %1").arg(first)
                : QCoreApplication::translate("Report", "Sessions from %1 to %2").arg(first, last);
@@ -86,7 +87,7 @@ QCategoryAxis* DayAxis(const std::vector<SessionSummary>& shown) {
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const QDate day = LocalTime(shown[i].start).date();
         if (i + 1 == shown.size() || LocalTime(shown[i + 1].start).date() != day) {
-            axis->append(day.toString(DayFormat), static_cast<qreal>(i) + 0.5);
+            axis->append(QLocale().toString(day, DayFormat), static_cast<qreal>(i) + 0.5);
         }
     }
     return axis;
@@ -101,7 +102,7 @@ bool SharesWithANeighbour(const std::vector<SessionSummary>& sessions, std::size
 }  // namespace
 
 QString SessionTime(int64_t start) {
-    return LocalTime(start).toString(QStringLiteral("d MMM yyyy hh:mm"));
+    return QLocale().toString(LocalTime(start), QStringLiteral("d MMM yyyy hh:mm"));
 }
 
 QString VisibleLabel(const QString& label) {

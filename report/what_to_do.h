@@ -17,11 +17,11 @@ namespace report {
 // "Suspected", "Confirmed", "Not confirmed", "Unstable", "None".
 QString StateTitle(zotal::DiagnosisState state);
 
-// One sentence on the state and its evidence.
-std::string StateSentence(const ProgramState& state);
+// One sentence on the state and its evidence, in the user's language.
+QString StateSentence(const ProgramState& state);
 
 // The help as the program's button names it, with what it shows.
-std::string HelpText(zotal::HelpKind help);
+QString HelpText(zotal::HelpKind help);
 
 // "Where the child stands" for every program the child worked in, with the teacher's note under
 // each procedure suspected, confirmed or unstable. HTML, names escaped.

@@ -220,6 +220,145 @@
     </message>
 </context>
 <context>
+    <name>Notes</name>
+    <message>
+        <source>A column is worked by taking the smaller digit from the larger, whichever is on top.</source>
+        <translation>In jeder Stelle nimmt man die kleinere Ziffer von der größeren, egal welche oben steht.</translation>
+    </message>
+    <message>
+        <source>When the top digit is smaller, you may not swap them: take a ten from the next column instead.</source>
+        <translation>Wenn die obere Ziffer kleiner ist, darfst du die Ziffern nicht tauschen: Entbündle stattdessen einen Zehner aus der nächsten Stelle.</translation>
+    </message>
+    <message>
+        <source>A borrowed ten comes from nowhere, so the digit it is taken from stays as it was.</source>
+        <translation>Ein entbündelter Zehner kommt aus dem Nichts, also bleibt die Ziffer, von der er kommt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The ten you borrow comes out of the next digit, so cross that digit out and write one less.</source>
+        <translation>Der Zehner, den du entbündelst, kommt aus der nächsten Ziffer: Streich diese Ziffer durch und schreib eins weniger.</translation>
+    </message>
+    <message>
+        <source>A 0 can lend by turning into 9, and nothing to its left changes.</source>
+        <translation>Eine 0 kann einen Zehner abgeben, indem sie zur 9 wird, und links davon ändert sich nichts.</translation>
+    </message>
+    <message>
+        <source>A 0 has nothing to lend, so it first borrows from the digit on its left, which goes down by one.</source>
+        <translation>Eine 0 hat nichts abzugeben: Sie holt sich erst einen Zehner von der Ziffer links daneben, und die wird um eins kleiner.</translation>
+    </message>
+    <message>
+        <source>0 take away a number leaves that number.</source>
+        <translation>0 minus eine Zahl ergibt diese Zahl.</translation>
+    </message>
+    <message>
+        <source>You cannot take anything away from 0, so borrow a ten first and take away from ten.</source>
+        <translation>Von 0 kannst du nichts abziehen: Entbündle zuerst einen Zehner und zieh von zehn ab.</translation>
+    </message>
+    <message>
+        <source>Taking away 0 leaves nothing.</source>
+        <translation>Das Abziehen von 0 lässt nichts übrig.</translation>
+    </message>
+    <message>
+        <source>Taking away 0 takes nothing away, so the top digit comes down as it is.</source>
+        <translation>Wenn du 0 abziehst, nimmst du nichts weg: Die obere Ziffer kommt so herunter, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>0 take away anything is 0.</source>
+        <translation>0 minus irgendeine Zahl ist 0.</translation>
+    </message>
+    <message>
+        <source>When the top digit is 0, borrow a ten and take away from ten.</source>
+        <translation>Wenn die obere Ziffer 0 ist, entbündle einen Zehner und zieh von zehn ab.</translation>
+    </message>
+    <message>
+        <source>A 0 cannot lend, so a borrow skips over it and the 0 stays as it is.</source>
+        <translation>Eine 0 kann nichts abgeben, also springt das Entbündeln über sie hinweg, und die 0 bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>When you borrow across a 0, the 0 becomes 9 on the way, and the digit beyond it goes down by one.</source>
+        <translation>Wenn du über eine 0 hinweg entbündelst, wird die 0 unterwegs zur 9, und die Ziffer dahinter wird um eins kleiner.</translation>
+    </message>
+    <message>
+        <source>Each column is a sum of its own, and the ten a column makes can be left out.</source>
+        <translation>Jede Stelle ist eine eigene Rechnung, und den Zehner, den eine Stelle ergibt, kann man weglassen.</translation>
+    </message>
+    <message>
+        <source>When a column makes ten or more, write the ones and carry the ten to the next column.</source>
+        <translation>Wenn eine Stelle zehn oder mehr ergibt, schreib die Einer hin und nimm den Zehner als Übertrag in die nächste Stelle mit.</translation>
+    </message>
+    <message>
+        <source>A column&apos;s whole sum is written under it, even when it has two digits.</source>
+        <translation>Die ganze Summe einer Stelle wird darunter geschrieben, auch wenn sie zwei Ziffern hat.</translation>
+    </message>
+    <message>
+        <source>Only one digit goes under a column: the ten goes on top of the next column.</source>
+        <translation>Unter eine Stelle kommt nur eine Ziffer: Der Zehner kommt als Übertrag über die nächste Stelle.</translation>
+    </message>
+    <message>
+        <source>The carry is always 1.</source>
+        <translation>Der Übertrag ist immer 1.</translation>
+    </message>
+    <message>
+        <source>Count the tens the column makes: twenty carries 2.</source>
+        <translation>Zähl die Zehner, die die Stelle ergibt: Bei zwanzig ist der Übertrag 2.</translation>
+    </message>
+    <message>
+        <source>An answer is typed in the order its digits were worked out, ones first.</source>
+        <translation>Ein Ergebnis wird in der Reihenfolge getippt, in der die Ziffern ausgerechnet wurden, die Einer zuerst.</translation>
+    </message>
+    <message>
+        <source>Read your answer from the left, the way you read a number, before you type it.</source>
+        <translation>Lies dein Ergebnis von links, so wie du eine Zahl liest, bevor du es tippst.</translation>
+    </message>
+    <message>
+        <source>A digit that has lent and become 0 counts as empty, so the bottom digit comes down.</source>
+        <translation>Eine Ziffer, die abgegeben hat und 0 geworden ist, zählt als leer, also kommt die untere Ziffer herunter.</translation>
+    </message>
+    <message>
+        <source>A digit that became 0 can still borrow from the digit on its left, like any other.</source>
+        <translation>Eine Ziffer, die 0 geworden ist, kann trotzdem bei der Ziffer links daneben entbündeln, wie jede andere.</translation>
+    </message>
+    <message>
+        <source>A problem needs only one borrow.</source>
+        <translation>Eine Aufgabe braucht nur einmal Entbündeln.</translation>
+    </message>
+    <message>
+        <source>Check every column again: each time the top digit is smaller, borrow again.</source>
+        <translation>Prüf jede Stelle neu: Jedes Mal, wenn die obere Ziffer kleiner ist, entbündle wieder.</translation>
+    </message>
+    <message>
+        <source>Every borrowed ten comes from the front of the number.</source>
+        <translation>Jeder entbündelte Zehner kommt vom Anfang der Zahl.</translation>
+    </message>
+    <message>
+        <source>Borrow from the digit right next to the column that needs it.</source>
+        <translation>Entbündle bei der Ziffer direkt neben der Stelle, die den Zehner braucht.</translation>
+    </message>
+    <message>
+        <source>Two digits that are the same make 0, even after the top one has lent.</source>
+        <translation>Zwei gleiche Ziffern ergeben 0, auch wenn die obere schon abgegeben hat.</translation>
+    </message>
+    <message>
+        <source>Look at the top digit after it has lent: if it is now smaller, borrow.</source>
+        <translation>Schau dir die obere Ziffer an, nachdem sie abgegeben hat: Wenn sie jetzt kleiner ist, entbündle.</translation>
+    </message>
+    <message>
+        <source>The ten the last column makes has nowhere to go, so it is left out.</source>
+        <translation>Der Zehner, den die letzte Stelle ergibt, hat keinen Platz, also fällt er weg.</translation>
+    </message>
+    <message>
+        <source>When the last column makes ten or more, write its whole sum: the ten goes in front.</source>
+        <translation>Wenn die letzte Stelle zehn oder mehr ergibt, schreib ihre ganze Summe hin: Der Zehner kommt nach vorn.</translation>
+    </message>
+    <message>
+        <source>The carried ten is added again although it is already written above the column.</source>
+        <translation>Der Übertrag wird noch einmal dazugezählt, obwohl er schon über der Stelle steht.</translation>
+    </message>
+    <message>
+        <source>Add the carried ten once, with the digits of the column.</source>
+        <translation>Zähl den Übertrag einmal dazu, zusammen mit den Ziffern der Stelle.</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>Subtract Wrong Answer</source>
@@ -787,6 +926,159 @@
     <message>
         <source>Program:</source>
         <translation>Programm:</translation>
+    </message>
+    <message>
+        <source>%1 (level %2)</source>
+        <translation>%1 (Stufe %2)</translation>
+    </message>
+    <message>
+        <source>Checking worksheet – %1 – %2 – %3</source>
+        <translation>Prüfblatt – %1 – %2 – %3</translation>
+    </message>
+    <message>
+        <source>For the teacher: sheet %1. Type the answers in with Paperwork Correct in %2 set to level %3 (%4), not with Paperwork Print.</source>
+        <translation>Für die Lehrkraft: Blatt %1. Die Ergebnisse mit „Arbeitsblatt korrigieren“ in %2 auf Stufe %3 (%4) eintippen, nicht mit „Arbeitsblatt drucken“.</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;The class at a glance&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Die Klasse auf einen Blick&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Confirmed procedures first, then suspected ones, then the rest by the share of right answers, lowest first.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Zuerst bestätigte Verfahren, dann vermutete, dann die übrigen nach dem Anteil richtiger Ergebnisse, der niedrigste zuerst.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation>Verfahren</translation>
+    </message>
+    <message>
+        <source>subtraction in columns (taking away)</source>
+        <translation>die schriftliche Subtraktion (Abziehen)</translation>
+    </message>
+    <message>
+        <source>addition in columns (adding up)</source>
+        <translation>die schriftliche Addition (Zusammenzählen)</translation>
+    </message>
+    <message>
+        <source>the program&apos;s worked answer, which goes through a sum column by column</source>
+        <translation>der vorgerechneten Lösung des Programms, die eine Aufgabe Stelle für Stelle durchgeht</translation>
+    </message>
+    <message>
+        <source>the program&apos;s picture of tens and ones, which shows where a borrowed or carried ten goes</source>
+        <translation>dem Bild des Programms mit Zehnern und Einern, das zeigt, wohin ein entbündelter oder übertragener Zehner kommt</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;A note for the parents of %1&lt;/h1&gt;&lt;p&gt;%2&lt;/p&gt;</source>
+        <translation>&lt;h1&gt;Eine Nachricht für die Eltern von %1&lt;/h1&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;At school %1 practises %2 with the program %3. So far %1 has answered %4 problems in %5 sessions, %6 of them right. The level now is %7.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In der Schule übt %1 %2 mit dem Programm %3. Bisher hat %1 %4 Aufgaben in %5 Sitzungen gelöst, %6 davon richtig. Die Stufe ist jetzt %7.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A short check showed that %1&apos;s mistakes were slips, not a wrong way of working. Regular practice is all that is needed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Eine kurze Prüfung hat gezeigt, dass die Fehler von %1 Flüchtigkeitsfehler waren und kein falscher Rechenweg. Regelmäßiges Üben ist alles, was nötig ist.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1&apos;s mistakes do not follow a pattern: they are the slips everyone makes. Regular practice is all that is needed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Fehler von %1 folgen keinem Muster: Es sind Flüchtigkeitsfehler, wie sie allen passieren. Regelmäßiges Üben ist alles, was nötig ist.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;You can help by asking your child to show you a sum and explain each step.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sie können helfen, indem Sie Ihr Kind bitten, Ihnen eine Aufgabe zu zeigen und jeden Schritt zu erklären.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;What we noticed&lt;/h2&gt;&lt;p&gt;%1 has learnt a rule that goes wrong on some sums: %1 thinks %2. Many children pick up a rule like this on the way; it is a step in learning, not a lack of ability, and it can be put right.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Was uns aufgefallen ist&lt;/h2&gt;&lt;p&gt;%1 hat eine Regel gelernt, die bei manchen Aufgaben zu falschen Ergebnissen führt: %1 denkt, %2. Viele Kinder eignen sich unterwegs eine solche Regel an; sie ist ein Schritt beim Lernen, kein Mangel an Begabung, und sie lässt sich berichtigen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We are checking this with a short worksheet before we change anything.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Wir prüfen das mit einem kurzen Arbeitsblatt, bevor wir etwas ändern.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;What we do at school&lt;/h2&gt;&lt;p&gt;%1 practises at level %2 with %3.&lt;/p&gt;&lt;h2&gt;How you can help at home&lt;/h2&gt;&lt;p&gt;When your child works a sum like this, you can say: “%4”&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Was wir in der Schule tun&lt;/h2&gt;&lt;p&gt;%1 übt auf Stufe %2 mit %3.&lt;/p&gt;&lt;h2&gt;Wie Sie zu Hause helfen können&lt;/h2&gt;&lt;p&gt;Wenn Ihr Kind eine solche Aufgabe rechnet, können Sie sagen: „%4“&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>A note for parents</source>
+        <translation>Nachricht für die Eltern</translation>
+    </message>
+    <message>
+        <source>Suspected</source>
+        <translation>Vermutet</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Bestätigt</translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation>Nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>Unstable</source>
+        <translation>Unbeständig</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 telling problems</source>
+        <translation>%1 seiner %2 aussagekräftigen Aufgaben</translation>
+    </message>
+    <message>
+        <source>Suspected from the answers: %1 (%2; it gives %3 of the %4 wrong answers, %5 of %6 answers go against it). A checking worksheet tells whether it is the child&apos;s way of working.</source>
+        <translation>Aus den Ergebnissen vermutet: %1 (%2; das Verfahren ergibt %3 der %4 falschen Ergebnisse, %5 von %6 Ergebnissen sprechen dagegen). Ein Prüfblatt zeigt, ob es der Rechenweg des Kindes ist.</translation>
+    </message>
+    <message>
+        <source>Confirmed by the checking worksheet: %1 (%2; the sheet&apos;s answers follow it on %3).</source>
+        <translation>Vom Prüfblatt bestätigt: %1 (%2; die Ergebnisse des Blatts folgen dem Verfahren bei %3).</translation>
+    </message>
+    <message>
+        <source>Not confirmed: the checking worksheet&apos;s answers do not follow %1 (%2). The wrong answers were slips or a passing confusion.</source>
+        <translation>Nicht bestätigt: Die Ergebnisse des Prüfblatts folgen %1 nicht (%2). Die falschen Ergebnisse waren Flüchtigkeitsfehler oder eine vorübergehende Verwechslung.</translation>
+    </message>
+    <message>
+        <source>Not confirmed: the checking worksheet&apos;s answers follow no faulty procedure.</source>
+        <translation>Nicht bestätigt: Die Ergebnisse des Prüfblatts folgen keinem fehlerhaften Verfahren.</translation>
+    </message>
+    <message>
+        <source>Unstable: %1 was confirmed, but the answers since name %2. Children&apos;s ways of working come and go: another checking worksheet tells where the child stands now.</source>
+        <translation>Unbeständig: %1 war bestätigt, aber die Ergebnisse seither weisen auf %2. Rechenwege von Kindern kommen und gehen: Ein weiteres Prüfblatt zeigt, wo das Kind jetzt steht.</translation>
+    </message>
+    <message>
+        <source>Unstable: %1 was confirmed, but the answers since no longer follow it. Children&apos;s ways of working come and go: another checking worksheet tells where the child stands now.</source>
+        <translation>Unbeständig: %1 war bestätigt, aber die Ergebnisse seither folgen dem Verfahren nicht mehr. Rechenwege von Kindern kommen und gehen: Ein weiteres Prüfblatt zeigt, wo das Kind jetzt steht.</translation>
+    </message>
+    <message>
+        <source>No faulty procedure: %1 of %2 answers wrong.</source>
+        <translation>Kein fehlerhaftes Verfahren: %1 von %2 Ergebnissen falsch.</translation>
+    </message>
+    <message>
+        <source>the Answer help, which works the problem out column by column</source>
+        <translation>der Hilfe „Antwort“, die die Aufgabe Stelle für Stelle ausrechnet</translation>
+    </message>
+    <message>
+        <source>the Picture help, the place-value picture of the borrowed or carried ten</source>
+        <translation>der Hilfe „Bild“, dem Stellenwertbild des entbündelten oder übertragenen Zehners</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;What the child believes: %1&lt;/li&gt;&lt;li&gt;Say to the child: “%2”&lt;/li&gt;&lt;li&gt;Show it with %3.&lt;/li&gt;&lt;li&gt;Practise at level %4 (%5).&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;Was das Kind glaubt: %1&lt;/li&gt;&lt;li&gt;Zum Kind sagen: „%2“&lt;/li&gt;&lt;li&gt;Zeigen mit %3.&lt;/li&gt;&lt;li&gt;Üben auf Stufe %4 (%5).&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The date&apos;s format as QLocale::toString takes it; the month is named in this language.</extracomment>
+        <translation>d. MMMM yyyy</translation>
     </message>
 </context>
 <context>

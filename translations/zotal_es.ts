@@ -220,6 +220,145 @@
     </message>
 </context>
 <context>
+    <name>Notes</name>
+    <message>
+        <source>A column is worked by taking the smaller digit from the larger, whichever is on top.</source>
+        <translation>En cada columna se resta la cifra menor de la mayor, esté arriba o abajo.</translation>
+    </message>
+    <message>
+        <source>When the top digit is smaller, you may not swap them: take a ten from the next column instead.</source>
+        <translation>Cuando la cifra de arriba es menor, no puedes cambiarlas de sitio: pide prestada una decena a la columna siguiente.</translation>
+    </message>
+    <message>
+        <source>A borrowed ten comes from nowhere, so the digit it is taken from stays as it was.</source>
+        <translation>Una decena prestada sale de la nada, así que la cifra de la que se toma se queda igual.</translation>
+    </message>
+    <message>
+        <source>The ten you borrow comes out of the next digit, so cross that digit out and write one less.</source>
+        <translation>La decena que pides prestada sale de la cifra siguiente: tacha esa cifra y escribe uno menos.</translation>
+    </message>
+    <message>
+        <source>A 0 can lend by turning into 9, and nothing to its left changes.</source>
+        <translation>Un 0 puede prestar convirtiéndose en 9, y nada cambia a su izquierda.</translation>
+    </message>
+    <message>
+        <source>A 0 has nothing to lend, so it first borrows from the digit on its left, which goes down by one.</source>
+        <translation>Un 0 no tiene nada que prestar: primero pide prestado a la cifra de su izquierda, que baja en uno.</translation>
+    </message>
+    <message>
+        <source>0 take away a number leaves that number.</source>
+        <translation>0 menos un número da ese número.</translation>
+    </message>
+    <message>
+        <source>You cannot take anything away from 0, so borrow a ten first and take away from ten.</source>
+        <translation>A 0 no le puedes quitar nada: pide prestada primero una decena y quita de diez.</translation>
+    </message>
+    <message>
+        <source>Taking away 0 leaves nothing.</source>
+        <translation>Quitar 0 no deja nada.</translation>
+    </message>
+    <message>
+        <source>Taking away 0 takes nothing away, so the top digit comes down as it is.</source>
+        <translation>Quitar 0 es no quitar nada: la cifra de arriba baja tal cual.</translation>
+    </message>
+    <message>
+        <source>0 take away anything is 0.</source>
+        <translation>0 menos cualquier número es 0.</translation>
+    </message>
+    <message>
+        <source>When the top digit is 0, borrow a ten and take away from ten.</source>
+        <translation>Cuando la cifra de arriba es 0, pide prestada una decena y quita de diez.</translation>
+    </message>
+    <message>
+        <source>A 0 cannot lend, so a borrow skips over it and the 0 stays as it is.</source>
+        <translation>Un 0 no puede prestar, así que el préstamo lo salta y el 0 se queda igual.</translation>
+    </message>
+    <message>
+        <source>When you borrow across a 0, the 0 becomes 9 on the way, and the digit beyond it goes down by one.</source>
+        <translation>Cuando pides prestado pasando por un 0, el 0 se convierte en 9 por el camino, y la cifra de más allá baja en uno.</translation>
+    </message>
+    <message>
+        <source>Each column is a sum of its own, and the ten a column makes can be left out.</source>
+        <translation>Cada columna es una suma aparte, y la decena que da una columna se puede dejar fuera.</translation>
+    </message>
+    <message>
+        <source>When a column makes ten or more, write the ones and carry the ten to the next column.</source>
+        <translation>Cuando una columna da diez o más, escribe las unidades y llévate la decena a la columna siguiente.</translation>
+    </message>
+    <message>
+        <source>A column&apos;s whole sum is written under it, even when it has two digits.</source>
+        <translation>La suma entera de una columna se escribe debajo, aunque tenga dos cifras.</translation>
+    </message>
+    <message>
+        <source>Only one digit goes under a column: the ten goes on top of the next column.</source>
+        <translation>Debajo de una columna va una sola cifra: la decena va arriba de la columna siguiente.</translation>
+    </message>
+    <message>
+        <source>The carry is always 1.</source>
+        <translation>La llevada es siempre 1.</translation>
+    </message>
+    <message>
+        <source>Count the tens the column makes: twenty carries 2.</source>
+        <translation>Cuenta las decenas que da la columna: con veinte te llevas 2.</translation>
+    </message>
+    <message>
+        <source>An answer is typed in the order its digits were worked out, ones first.</source>
+        <translation>Una respuesta se escribe en el orden en que se calcularon sus cifras, primero las unidades.</translation>
+    </message>
+    <message>
+        <source>Read your answer from the left, the way you read a number, before you type it.</source>
+        <translation>Lee tu respuesta desde la izquierda, como se lee un número, antes de escribirla.</translation>
+    </message>
+    <message>
+        <source>A digit that has lent and become 0 counts as empty, so the bottom digit comes down.</source>
+        <translation>Una cifra que ha prestado y se ha quedado en 0 cuenta como vacía, así que baja la cifra de abajo.</translation>
+    </message>
+    <message>
+        <source>A digit that became 0 can still borrow from the digit on its left, like any other.</source>
+        <translation>Una cifra que se ha quedado en 0 todavía puede pedir prestado a la cifra de su izquierda, como cualquier otra.</translation>
+    </message>
+    <message>
+        <source>A problem needs only one borrow.</source>
+        <translation>Una resta solo necesita un préstamo.</translation>
+    </message>
+    <message>
+        <source>Check every column again: each time the top digit is smaller, borrow again.</source>
+        <translation>Revisa cada columna otra vez: cada vez que la cifra de arriba sea menor, vuelve a pedir prestado.</translation>
+    </message>
+    <message>
+        <source>Every borrowed ten comes from the front of the number.</source>
+        <translation>Cada decena prestada sale del principio del número.</translation>
+    </message>
+    <message>
+        <source>Borrow from the digit right next to the column that needs it.</source>
+        <translation>Pide prestado a la cifra que está justo al lado de la columna que lo necesita.</translation>
+    </message>
+    <message>
+        <source>Two digits that are the same make 0, even after the top one has lent.</source>
+        <translation>Dos cifras iguales dan 0, aunque la de arriba ya haya prestado.</translation>
+    </message>
+    <message>
+        <source>Look at the top digit after it has lent: if it is now smaller, borrow.</source>
+        <translation>Mira la cifra de arriba después de que haya prestado: si ahora es menor, pide prestado.</translation>
+    </message>
+    <message>
+        <source>The ten the last column makes has nowhere to go, so it is left out.</source>
+        <translation>La decena que da la última columna no tiene adónde ir, así que se deja fuera.</translation>
+    </message>
+    <message>
+        <source>When the last column makes ten or more, write its whole sum: the ten goes in front.</source>
+        <translation>Cuando la última columna da diez o más, escribe su suma entera: la decena va delante.</translation>
+    </message>
+    <message>
+        <source>The carried ten is added again although it is already written above the column.</source>
+        <translation>La decena que se lleva se suma otra vez aunque ya esté escrita encima de la columna.</translation>
+    </message>
+    <message>
+        <source>Add the carried ten once, with the digits of the column.</source>
+        <translation>Suma la decena que te llevas una sola vez, con las cifras de la columna.</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>Subtract Wrong Answer</source>
@@ -787,6 +926,159 @@
     <message>
         <source>Program:</source>
         <translation>Programa:</translation>
+    </message>
+    <message>
+        <source>%1 (level %2)</source>
+        <translation>%1 (nivel %2)</translation>
+    </message>
+    <message>
+        <source>Checking worksheet – %1 – %2 – %3</source>
+        <translation>Ficha de comprobación – %1 – %2 – %3</translation>
+    </message>
+    <message>
+        <source>For the teacher: sheet %1. Type the answers in with Paperwork Correct in %2 set to level %3 (%4), not with Paperwork Print.</source>
+        <translation>Para el docente: ficha %1. Escriba las respuestas con «Corregir ficha» en %2 con el nivel %3 (%4), no con «Imprimir ficha».</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;The class at a glance&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;La clase de un vistazo&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Confirmed procedures first, then suspected ones, then the rest by the share of right answers, lowest first.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Primero los procedimientos confirmados, luego los sospechados, luego el resto por la proporción de respuestas bien, de menor a mayor.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Niño</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation>Procedimiento</translation>
+    </message>
+    <message>
+        <source>subtraction in columns (taking away)</source>
+        <translation>la resta en columnas (quitar)</translation>
+    </message>
+    <message>
+        <source>addition in columns (adding up)</source>
+        <translation>la suma en columnas (sumar)</translation>
+    </message>
+    <message>
+        <source>the program&apos;s worked answer, which goes through a sum column by column</source>
+        <translation>la respuesta resuelta del programa, que recorre la operación columna por columna</translation>
+    </message>
+    <message>
+        <source>the program&apos;s picture of tens and ones, which shows where a borrowed or carried ten goes</source>
+        <translation>el dibujo de decenas y unidades del programa, que muestra adónde va una decena prestada o que se lleva</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;A note for the parents of %1&lt;/h1&gt;&lt;p&gt;%2&lt;/p&gt;</source>
+        <translation>&lt;h1&gt;Una nota para los padres de %1&lt;/h1&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;At school %1 practises %2 with the program %3. So far %1 has answered %4 problems in %5 sessions, %6 of them right. The level now is %7.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;En el colegio, %1 practica %2 con el programa %3. Hasta ahora %1 ha respondido %4 problemas en %5 sesiones, %6 de ellos bien. El nivel actual es %7.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A short check showed that %1&apos;s mistakes were slips, not a wrong way of working. Regular practice is all that is needed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Una breve comprobación mostró que los errores de %1 eran despistes, no una forma equivocada de trabajar. Basta con practicar con regularidad.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1&apos;s mistakes do not follow a pattern: they are the slips everyone makes. Regular practice is all that is needed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Los errores de %1 no siguen ningún patrón: son despistes que comete todo el mundo. Basta con practicar con regularidad.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;You can help by asking your child to show you a sum and explain each step.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Puede ayudar pidiendo a su hijo o hija que le enseñe una operación y le explique cada paso.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;What we noticed&lt;/h2&gt;&lt;p&gt;%1 has learnt a rule that goes wrong on some sums: %1 thinks %2. Many children pick up a rule like this on the way; it is a step in learning, not a lack of ability, and it can be put right.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Lo que hemos observado&lt;/h2&gt;&lt;p&gt;%1 ha aprendido una regla que falla en algunas operaciones: %1 cree que %2. Muchos niños adquieren una regla así por el camino; es un paso del aprendizaje, no una falta de capacidad, y se puede corregir.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We are checking this with a short worksheet before we change anything.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Lo estamos comprobando con una ficha breve antes de cambiar nada.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;What we do at school&lt;/h2&gt;&lt;p&gt;%1 practises at level %2 with %3.&lt;/p&gt;&lt;h2&gt;How you can help at home&lt;/h2&gt;&lt;p&gt;When your child works a sum like this, you can say: “%4”&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Lo que hacemos en el colegio&lt;/h2&gt;&lt;p&gt;%1 practica en el nivel %2 con %3.&lt;/p&gt;&lt;h2&gt;Cómo puede ayudar en casa&lt;/h2&gt;&lt;p&gt;Cuando su hijo o hija haga una operación así, puede decirle: «%4»&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>A note for parents</source>
+        <translation>Nota para los padres</translation>
+    </message>
+    <message>
+        <source>Suspected</source>
+        <translation>Sospechado</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Confirmado</translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation>No confirmado</translation>
+    </message>
+    <message>
+        <source>Unstable</source>
+        <translation>Inestable</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 telling problems</source>
+        <translation>%1 de sus %2 problemas reveladores</translation>
+    </message>
+    <message>
+        <source>Suspected from the answers: %1 (%2; it gives %3 of the %4 wrong answers, %5 of %6 answers go against it). A checking worksheet tells whether it is the child&apos;s way of working.</source>
+        <translation>Sospechado por las respuestas: %1 (%2; da %3 de las %4 respuestas mal, %5 de %6 respuestas van en su contra). Una ficha de comprobación dirá si es la forma de trabajar del niño.</translation>
+    </message>
+    <message>
+        <source>Confirmed by the checking worksheet: %1 (%2; the sheet&apos;s answers follow it on %3).</source>
+        <translation>Confirmado por la ficha de comprobación: %1 (%2; las respuestas de la ficha lo siguen en %3).</translation>
+    </message>
+    <message>
+        <source>Not confirmed: the checking worksheet&apos;s answers do not follow %1 (%2). The wrong answers were slips or a passing confusion.</source>
+        <translation>No confirmado: las respuestas de la ficha de comprobación no siguen %1 (%2). Las respuestas mal fueron despistes o una confusión pasajera.</translation>
+    </message>
+    <message>
+        <source>Not confirmed: the checking worksheet&apos;s answers follow no faulty procedure.</source>
+        <translation>No confirmado: las respuestas de la ficha de comprobación no siguen ningún procedimiento erróneo.</translation>
+    </message>
+    <message>
+        <source>Unstable: %1 was confirmed, but the answers since name %2. Children&apos;s ways of working come and go: another checking worksheet tells where the child stands now.</source>
+        <translation>Inestable: %1 estaba confirmado, pero las respuestas desde entonces señalan %2. Las formas de trabajar de los niños van y vienen: otra ficha de comprobación dirá dónde está el niño ahora.</translation>
+    </message>
+    <message>
+        <source>Unstable: %1 was confirmed, but the answers since no longer follow it. Children&apos;s ways of working come and go: another checking worksheet tells where the child stands now.</source>
+        <translation>Inestable: %1 estaba confirmado, pero las respuestas desde entonces ya no lo siguen. Las formas de trabajar de los niños van y vienen: otra ficha de comprobación dirá dónde está el niño ahora.</translation>
+    </message>
+    <message>
+        <source>No faulty procedure: %1 of %2 answers wrong.</source>
+        <translation>Ningún procedimiento erróneo: %1 de %2 respuestas mal.</translation>
+    </message>
+    <message>
+        <source>the Answer help, which works the problem out column by column</source>
+        <translation>la ayuda «Solución», que resuelve la operación columna por columna</translation>
+    </message>
+    <message>
+        <source>the Picture help, the place-value picture of the borrowed or carried ten</source>
+        <translation>la ayuda «Dibujo», el dibujo del valor posicional de la decena prestada o que se lleva</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;What the child believes: %1&lt;/li&gt;&lt;li&gt;Say to the child: “%2”&lt;/li&gt;&lt;li&gt;Show it with %3.&lt;/li&gt;&lt;li&gt;Practise at level %4 (%5).&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;Lo que el niño cree: %1&lt;/li&gt;&lt;li&gt;Decirle al niño: «%2»&lt;/li&gt;&lt;li&gt;Mostrarlo con %3.&lt;/li&gt;&lt;li&gt;Practicar en el nivel %4 (%5).&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The date&apos;s format as QLocale::toString takes it; the month is named in this language.</extracomment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,145 @@
     </message>
 </context>
 <context>
+    <name>Notes</name>
+    <message>
+        <source>A column is worked by taking the smaller digit from the larger, whichever is on top.</source>
+        <translation>Dans une colonne, on retire le plus petit chiffre du plus grand, quel que soit celui du haut.</translation>
+    </message>
+    <message>
+        <source>When the top digit is smaller, you may not swap them: take a ten from the next column instead.</source>
+        <translation>Quand le chiffre du haut est plus petit, tu ne peux pas les échanger : prends plutôt une dizaine dans la colonne suivante.</translation>
+    </message>
+    <message>
+        <source>A borrowed ten comes from nowhere, so the digit it is taken from stays as it was.</source>
+        <translation>Une dizaine empruntée vient de nulle part, donc le chiffre où on la prend reste le même.</translation>
+    </message>
+    <message>
+        <source>The ten you borrow comes out of the next digit, so cross that digit out and write one less.</source>
+        <translation>La dizaine que tu empruntes vient du chiffre suivant : barre ce chiffre et écris un de moins.</translation>
+    </message>
+    <message>
+        <source>A 0 can lend by turning into 9, and nothing to its left changes.</source>
+        <translation>Un 0 peut prêter en devenant 9, et rien ne change à sa gauche.</translation>
+    </message>
+    <message>
+        <source>A 0 has nothing to lend, so it first borrows from the digit on its left, which goes down by one.</source>
+        <translation>Un 0 n&apos;a rien à prêter : il emprunte d&apos;abord au chiffre de gauche, qui diminue de un.</translation>
+    </message>
+    <message>
+        <source>0 take away a number leaves that number.</source>
+        <translation>0 moins un nombre donne ce nombre.</translation>
+    </message>
+    <message>
+        <source>You cannot take anything away from 0, so borrow a ten first and take away from ten.</source>
+        <translation>Tu ne peux rien enlever à 0 : emprunte d&apos;abord une dizaine et enlève à dix.</translation>
+    </message>
+    <message>
+        <source>Taking away 0 leaves nothing.</source>
+        <translation>Enlever 0 ne laisse rien.</translation>
+    </message>
+    <message>
+        <source>Taking away 0 takes nothing away, so the top digit comes down as it is.</source>
+        <translation>Enlever 0, c&apos;est ne rien enlever : le chiffre du haut descend tel quel.</translation>
+    </message>
+    <message>
+        <source>0 take away anything is 0.</source>
+        <translation>0 moins n&apos;importe quel nombre fait 0.</translation>
+    </message>
+    <message>
+        <source>When the top digit is 0, borrow a ten and take away from ten.</source>
+        <translation>Quand le chiffre du haut est 0, emprunte une dizaine et enlève à dix.</translation>
+    </message>
+    <message>
+        <source>A 0 cannot lend, so a borrow skips over it and the 0 stays as it is.</source>
+        <translation>Un 0 ne peut pas prêter, alors l&apos;emprunt passe par-dessus et le 0 reste tel quel.</translation>
+    </message>
+    <message>
+        <source>When you borrow across a 0, the 0 becomes 9 on the way, and the digit beyond it goes down by one.</source>
+        <translation>Quand tu empruntes en passant par un 0, le 0 devient 9 au passage, et le chiffre d&apos;après diminue de un.</translation>
+    </message>
+    <message>
+        <source>Each column is a sum of its own, and the ten a column makes can be left out.</source>
+        <translation>Chaque colonne est une addition à part, et la dizaine qu&apos;elle donne peut être oubliée.</translation>
+    </message>
+    <message>
+        <source>When a column makes ten or more, write the ones and carry the ten to the next column.</source>
+        <translation>Quand une colonne fait dix ou plus, écris les unités et retiens la dizaine dans la colonne suivante.</translation>
+    </message>
+    <message>
+        <source>A column&apos;s whole sum is written under it, even when it has two digits.</source>
+        <translation>La somme entière d&apos;une colonne s&apos;écrit en dessous, même si elle a deux chiffres.</translation>
+    </message>
+    <message>
+        <source>Only one digit goes under a column: the ten goes on top of the next column.</source>
+        <translation>Sous une colonne, on n&apos;écrit qu&apos;un chiffre : la dizaine va en haut de la colonne suivante.</translation>
+    </message>
+    <message>
+        <source>The carry is always 1.</source>
+        <translation>La retenue vaut toujours 1.</translation>
+    </message>
+    <message>
+        <source>Count the tens the column makes: twenty carries 2.</source>
+        <translation>Compte les dizaines que fait la colonne : vingt, je retiens 2.</translation>
+    </message>
+    <message>
+        <source>An answer is typed in the order its digits were worked out, ones first.</source>
+        <translation>Une réponse se tape dans l&apos;ordre où ses chiffres ont été calculés, les unités d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Read your answer from the left, the way you read a number, before you type it.</source>
+        <translation>Lis ta réponse depuis la gauche, comme on lit un nombre, avant de la taper.</translation>
+    </message>
+    <message>
+        <source>A digit that has lent and become 0 counts as empty, so the bottom digit comes down.</source>
+        <translation>Un chiffre qui a prêté et est devenu 0 compte comme vide, donc le chiffre du bas descend.</translation>
+    </message>
+    <message>
+        <source>A digit that became 0 can still borrow from the digit on its left, like any other.</source>
+        <translation>Un chiffre devenu 0 peut quand même emprunter au chiffre de gauche, comme les autres.</translation>
+    </message>
+    <message>
+        <source>A problem needs only one borrow.</source>
+        <translation>Un calcul n&apos;a besoin que d&apos;une seule retenue.</translation>
+    </message>
+    <message>
+        <source>Check every column again: each time the top digit is smaller, borrow again.</source>
+        <translation>Regarde chaque colonne à nouveau : chaque fois que le chiffre du haut est plus petit, emprunte encore.</translation>
+    </message>
+    <message>
+        <source>Every borrowed ten comes from the front of the number.</source>
+        <translation>Chaque dizaine empruntée vient du début du nombre.</translation>
+    </message>
+    <message>
+        <source>Borrow from the digit right next to the column that needs it.</source>
+        <translation>Emprunte au chiffre juste à côté de la colonne qui en a besoin.</translation>
+    </message>
+    <message>
+        <source>Two digits that are the same make 0, even after the top one has lent.</source>
+        <translation>Deux chiffres pareils font 0, même après que celui du haut a prêté.</translation>
+    </message>
+    <message>
+        <source>Look at the top digit after it has lent: if it is now smaller, borrow.</source>
+        <translation>Regarde le chiffre du haut après qu&apos;il a prêté : s&apos;il est maintenant plus petit, emprunte.</translation>
+    </message>
+    <message>
+        <source>The ten the last column makes has nowhere to go, so it is left out.</source>
+        <translation>La dizaine que fait la dernière colonne n&apos;a nulle part où aller, alors on l&apos;oublie.</translation>
+    </message>
+    <message>
+        <source>When the last column makes ten or more, write its whole sum: the ten goes in front.</source>
+        <translation>Quand la dernière colonne fait dix ou plus, écris toute sa somme : la dizaine va devant.</translation>
+    </message>
+    <message>
+        <source>The carried ten is added again although it is already written above the column.</source>
+        <translation>La dizaine retenue s&apos;ajoute une deuxième fois alors qu&apos;elle est déjà écrite au-dessus de la colonne.</translation>
+    </message>
+    <message>
+        <source>Add the carried ten once, with the digits of the column.</source>
+        <translation>Ajoute la dizaine retenue une seule fois, avec les chiffres de la colonne.</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>Subtract Wrong Answer</source>
@@ -787,6 +926,159 @@
     <message>
         <source>Program:</source>
         <translation>Programme :</translation>
+    </message>
+    <message>
+        <source>%1 (level %2)</source>
+        <translation>%1 (niveau %2)</translation>
+    </message>
+    <message>
+        <source>Checking worksheet – %1 – %2 – %3</source>
+        <translation>Fiche de vérification – %1 – %2 – %3</translation>
+    </message>
+    <message>
+        <source>For the teacher: sheet %1. Type the answers in with Paperwork Correct in %2 set to level %3 (%4), not with Paperwork Print.</source>
+        <translation>Pour l&apos;enseignant : fiche %1. Tapez les réponses avec « Corriger la fiche » dans %2 réglé au niveau %3 (%4), pas avec « Imprimer la fiche ».</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;The class at a glance&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;La classe d&apos;un coup d&apos;œil&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Confirmed procedures first, then suspected ones, then the rest by the share of right answers, lowest first.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;D&apos;abord les méthodes confirmées, puis les soupçonnées, puis les autres selon la part de réponses justes, la plus faible d&apos;abord.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Enfant</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>subtraction in columns (taking away)</source>
+        <translation>la soustraction posée (enlever)</translation>
+    </message>
+    <message>
+        <source>addition in columns (adding up)</source>
+        <translation>l&apos;addition posée (ajouter)</translation>
+    </message>
+    <message>
+        <source>the program&apos;s worked answer, which goes through a sum column by column</source>
+        <translation>la réponse détaillée du programme, qui reprend un calcul colonne par colonne</translation>
+    </message>
+    <message>
+        <source>the program&apos;s picture of tens and ones, which shows where a borrowed or carried ten goes</source>
+        <translation>l&apos;image des dizaines et des unités du programme, qui montre où va une dizaine empruntée ou retenue</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;A note for the parents of %1&lt;/h1&gt;&lt;p&gt;%2&lt;/p&gt;</source>
+        <translation>&lt;h1&gt;Un mot pour les parents de %1&lt;/h1&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;At school %1 practises %2 with the program %3. So far %1 has answered %4 problems in %5 sessions, %6 of them right. The level now is %7.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;À l&apos;école, %1 s&apos;entraîne à %2 avec le programme %3. Jusqu&apos;ici, %1 a répondu à %4 problèmes en %5 séances, dont %6 justes. Le niveau est maintenant %7.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A short check showed that %1&apos;s mistakes were slips, not a wrong way of working. Regular practice is all that is needed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Une courte vérification a montré que les erreurs de %1 étaient des étourderies, pas une mauvaise méthode. Un entraînement régulier suffit.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1&apos;s mistakes do not follow a pattern: they are the slips everyone makes. Regular practice is all that is needed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Les erreurs de %1 ne suivent aucune règle : ce sont des étourderies comme tout le monde en fait. Un entraînement régulier suffit.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;You can help by asking your child to show you a sum and explain each step.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Vous pouvez aider en demandant à votre enfant de vous montrer un calcul et d&apos;en expliquer chaque étape.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;What we noticed&lt;/h2&gt;&lt;p&gt;%1 has learnt a rule that goes wrong on some sums: %1 thinks %2. Many children pick up a rule like this on the way; it is a step in learning, not a lack of ability, and it can be put right.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Ce que nous avons remarqué&lt;/h2&gt;&lt;p&gt;%1 a appris une règle qui donne des erreurs dans certains calculs. %1 pense ceci : %2. Beaucoup d&apos;enfants prennent une règle de ce genre en chemin ; c&apos;est une étape de l&apos;apprentissage, pas un manque de capacités, et cela se corrige.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;We are checking this with a short worksheet before we change anything.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nous le vérifions avec une courte fiche avant de changer quoi que ce soit.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;What we do at school&lt;/h2&gt;&lt;p&gt;%1 practises at level %2 with %3.&lt;/p&gt;&lt;h2&gt;How you can help at home&lt;/h2&gt;&lt;p&gt;When your child works a sum like this, you can say: “%4”&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Ce que nous faisons à l&apos;école&lt;/h2&gt;&lt;p&gt;%1 s&apos;entraîne au niveau %2 avec %3.&lt;/p&gt;&lt;h2&gt;Comment aider à la maison&lt;/h2&gt;&lt;p&gt;Quand votre enfant fait un calcul de ce genre, vous pouvez dire : « %4 »&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>A note for parents</source>
+        <translation>Mot pour les parents</translation>
+    </message>
+    <message>
+        <source>Suspected</source>
+        <translation>Soupçonnée</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Confirmée</translation>
+    </message>
+    <message>
+        <source>Not confirmed</source>
+        <translation>Non confirmée</translation>
+    </message>
+    <message>
+        <source>Unstable</source>
+        <translation>Instable</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 telling problems</source>
+        <translation>%1 de ses %2 problèmes révélateurs</translation>
+    </message>
+    <message>
+        <source>Suspected from the answers: %1 (%2; it gives %3 of the %4 wrong answers, %5 of %6 answers go against it). A checking worksheet tells whether it is the child&apos;s way of working.</source>
+        <translation>Soupçonnée d&apos;après les réponses : %1 (%2 ; la méthode donne %3 des %4 réponses fausses, %5 réponses sur %6 vont contre elle). Une fiche de vérification dira si c&apos;est la façon de travailler de l&apos;enfant.</translation>
+    </message>
+    <message>
+        <source>Confirmed by the checking worksheet: %1 (%2; the sheet&apos;s answers follow it on %3).</source>
+        <translation>Confirmée par la fiche de vérification : %1 (%2 ; les réponses de la fiche la suivent sur %3).</translation>
+    </message>
+    <message>
+        <source>Not confirmed: the checking worksheet&apos;s answers do not follow %1 (%2). The wrong answers were slips or a passing confusion.</source>
+        <translation>Non confirmée : les réponses de la fiche de vérification ne suivent pas %1 (%2). Les réponses fausses étaient des étourderies ou une confusion passagère.</translation>
+    </message>
+    <message>
+        <source>Not confirmed: the checking worksheet&apos;s answers follow no faulty procedure.</source>
+        <translation>Non confirmée : les réponses de la fiche de vérification ne suivent aucune méthode fautive.</translation>
+    </message>
+    <message>
+        <source>Unstable: %1 was confirmed, but the answers since name %2. Children&apos;s ways of working come and go: another checking worksheet tells where the child stands now.</source>
+        <translation>Instable : %1 était confirmée, mais les réponses depuis désignent %2. Les façons de travailler des enfants vont et viennent : une autre fiche de vérification dira où en est l&apos;enfant maintenant.</translation>
+    </message>
+    <message>
+        <source>Unstable: %1 was confirmed, but the answers since no longer follow it. Children&apos;s ways of working come and go: another checking worksheet tells where the child stands now.</source>
+        <translation>Instable : %1 était confirmée, mais les réponses depuis ne la suivent plus. Les façons de travailler des enfants vont et viennent : une autre fiche de vérification dira où en est l&apos;enfant maintenant.</translation>
+    </message>
+    <message>
+        <source>No faulty procedure: %1 of %2 answers wrong.</source>
+        <translation>Aucune méthode fautive : %1 réponses fausses sur %2.</translation>
+    </message>
+    <message>
+        <source>the Answer help, which works the problem out column by column</source>
+        <translation>l&apos;aide « Réponse », qui fait le calcul colonne par colonne</translation>
+    </message>
+    <message>
+        <source>the Picture help, the place-value picture of the borrowed or carried ten</source>
+        <translation>l&apos;aide « Image », le dessin en dizaines et unités de la dizaine empruntée ou retenue</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt;&lt;li&gt;What the child believes: %1&lt;/li&gt;&lt;li&gt;Say to the child: “%2”&lt;/li&gt;&lt;li&gt;Show it with %3.&lt;/li&gt;&lt;li&gt;Practise at level %4 (%5).&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;Ce que l&apos;enfant croit : %1&lt;/li&gt;&lt;li&gt;À dire à l&apos;enfant : « %2 »&lt;/li&gt;&lt;li&gt;Le montrer avec %3.&lt;/li&gt;&lt;li&gt;S&apos;entraîner au niveau %4 (%5).&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The date&apos;s format as QLocale::toString takes it; the month is named in this language.</extracomment>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>

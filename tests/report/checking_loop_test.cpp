@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QListWidget>
+#include <QLocale>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -20,7 +23,9 @@
 #include "core/file_bytes.h"
 #include "core/worksheet_correction.h"
 #include "kit/temp_folder.h"
+#include "platform/language.h"
 #include "report/checking_sheet_command.h"
+#include "report/checking_sheet_page.h"
 #include "report/class_page.h"
 #include "report/json_summary.h"
 #include "report/parents_note.h"
@@ -381,6 +386,65 @@ TEST(ParentsNote, PlainWordsAboutOneChildOnOnePage) {
     EXPECT_NE(text.find("Ann"), std::string::npos) << text;
     EXPECT_NE(text.find("take a ten"), std::string::npos) << text;
     EXPECT_EQ(text.find("Bea"), std::string::npos) << text;
+}
+
+// The report speaks German while this lives, dates included.
+class InGerman {
+  public:
+    InGerman() {
+        loaded_ = translator_.load(platform::TranslationFile(QStringLiteral("de")));
+        QCoreApplication::installTranslator(&translator_);
+        QLocale::setDefault(QLocale(QStringLiteral("de")));
+    }
+    ~InGerman() {
+        QLocale::setDefault(QLocale::c());
+        QCoreApplication::removeTranslator(&translator_);
+    }
+    bool Loaded() const { return loaded_; }
+
+  private:
+    QTranslator translator_;
+    bool loaded_ = false;
+};
+
+TEST(ReportInGerman, TheClassPageTheStandingTheParentsNoteAndTheSheetSpeakIt) {
+    const Loop loop(Procedure::SmallerFromLarger);  // Ann: confirmed
+    ASSERT_TRUE(loop.sheet);
+    const InGerman german;
+    ASSERT_TRUE(german.Loaded());
+    const report::ChildReport& ann = loop.reports[0];
+
+    const QString glance = report::ClassPageHtml(loop.reports);
+    EXPECT_TRUE(glance.contains(QStringLiteral("Die Klasse auf einen Blick")))
+        << glance.toStdString();
+    EXPECT_TRUE(glance.contains(QStringLiteral("<td nowrap>Bestätigt</td>")))
+        << glance.toStdString();
+
+    const QString standing = report::StandingHtml(ann);
+    for (const char* german_text :
+         {"Vom Prüfblatt bestätigt: nimmt in jeder Stelle", "smaller-from-larger",
+          "Zum Kind sagen: „Wenn die obere Ziffer kleiner ist", "mit der Hilfe „Bild“",
+          "Üben auf Stufe 3 (11-99)"}) {
+        SCOPED_TRACE(german_text);
+        EXPECT_TRUE(standing.contains(QString::fromUtf8(german_text))) << standing.toStdString();
+    }
+    EXPECT_FALSE(standing.contains(QStringLiteral("Confirmed"))) << standing.toStdString();
+
+    const QString note =
+        report::ParentsNoteHtml(ann, *report::StateFor(ann, "ZOSUBH"), QDate(2024, 3, 12));
+    for (const char* german_text :
+         {"Eine Nachricht für die Eltern von", "12. März 2024",
+          "die schriftliche Subtraktion (Abziehen) mit dem Programm ZOSUBH",
+          "denkt, in jeder Stelle nimmt man die kleinere Ziffer"}) {
+        SCOPED_TRACE(german_text);
+        EXPECT_TRUE(note.contains(QString::fromUtf8(german_text))) << note.toStdString();
+    }
+
+    const QString heading = report::SheetHeading({"Ann", QDate(2024, 3, 12), *loop.sheet});
+    EXPECT_TRUE(heading.startsWith(QString::fromUtf8("Prüfblatt – "))) << heading.toStdString();
+    EXPECT_TRUE(heading.endsWith(QString::fromUtf8(" – 11-99 (Stufe 3) – 12. März 2024")))
+        << heading.toStdString();
+    EXPECT_EQ(report::SheetLevelText(*loop.sheet), "11-99 (level 3)") << "the command's lines";
 }
 
 }  // namespace
