@@ -227,8 +227,10 @@ void ReportWindow::ShowChild(int row) {
     if (row < 0 || row >= static_cast<int>(reports_.size())) {
         chart_->Show(nullptr);
         details_->setHtml(
-            QStringLiteral("<p>No answers recorded in this folder yet. The programs record "
-                           "every checked answer once a child works in them.</p>"));
+            QCoreApplication::translate("Report",
+                                        "<p>No answers recorded in this folder yet. The programs "
+                                        "record every checked answer once a child works in "
+                                        "them.</p>"));
         return;
     }
     const ChildReport& child = reports_[static_cast<std::size_t>(row)];

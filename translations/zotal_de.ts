@@ -594,6 +594,10 @@
         <translation>&lt;h1&gt;Ergebnisverlauf&lt;/h1&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Erstellt %2.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>&lt;p&gt;No answers recorded in this folder yet. The programs record every checked answer once a child works in them.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In diesem Ordner sind noch keine Ergebnisse aufgezeichnet. Die Programme zeichnen jedes geprüfte Ergebnis auf, sobald ein Kind mit ihnen arbeitet.&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>&lt;p&gt;No answers recorded yet.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Noch keine Ergebnisse aufgezeichnet.&lt;/p&gt;</translation>
     </message>

@@ -594,6 +594,10 @@
         <translation>&lt;h1&gt;Historial de respuestas&lt;/h1&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Hecho el %2.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>&lt;p&gt;No answers recorded in this folder yet. The programs record every checked answer once a child works in them.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Todavía no hay respuestas registradas en esta carpeta. Los programas registran cada respuesta comprobada en cuanto un niño trabaja con ellos.&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>&lt;p&gt;No answers recorded yet.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Aún no hay respuestas registradas.&lt;/p&gt;</translation>
     </message>

@@ -594,6 +594,10 @@
         <translation>&lt;h1&gt;Historique des réponses&lt;/h1&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Fait le %2.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>&lt;p&gt;No answers recorded in this folder yet. The programs record every checked answer once a child works in them.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Aucune réponse n’est encore enregistrée dans ce dossier. Les programmes enregistrent chaque réponse vérifiée dès qu’un enfant travaille avec eux.&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>&lt;p&gt;No answers recorded yet.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Aucune réponse enregistrée pour le moment.&lt;/p&gt;</translation>
     </message>
