@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>%1 records of %2 %3</source>
-        <translation>%1 Einträge von %2 %3</translation>
+        <translation>%1 Einträge, %2 %3</translation>
     </message>
     <message>
         <source>Not read: %1</source>
