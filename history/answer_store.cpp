@@ -262,6 +262,13 @@ StoreResult AnswerStore::MakeSchema() {
 }
 
 StoreResult AnswerStore::Write(const std::vector<zotal::AnswerRecord>& records) {
+    return StepEach(
+        InsertAnswer(), records.size(),
+        [&records](sqlite3_stmt* insert, std::size_t i) { BindRecord(insert, records[i]); });
+}
+
+StoreResult AnswerStore::StepEach(const std::string& sql, std::size_t rows,
+                                  const std::function<void(sqlite3_stmt*, std::size_t)>& bind) {
     if (!db_) {
         return {StoreStatus::Failed, "not open"};
     }
@@ -270,14 +277,13 @@ StoreResult AnswerStore::Write(const std::vector<zotal::AnswerRecord>& records) 
     if (code != SQLITE_OK) {
         return Fail(code, "cannot be written");
     }
-    const Statement insert = Prepare(db, InsertAnswer().c_str());
-    code = insert ? SQLITE_OK : sqlite3_extended_errcode(db);
-    for (const zotal::AnswerRecord& record : records) {
-        if (code != SQLITE_OK) {
-            break;
-        }
-        BindRecord(insert.get(), record);
-        code = sqlite3_step(insert.get()) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
+    const Statement statement = Prepare(db, sql.c_str());
+    code = statement ? SQLITE_OK : sqlite3_extended_errcode(db);
+    for (std::size_t i = 0; i < rows && code == SQLITE_OK; ++i) {
+        sqlite3_reset(statement.get());
+        bind(statement.get(), i);
+        code =
+            sqlite3_step(statement.get()) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
     }
     if (code == SQLITE_OK) {
         code = Execute(db, "COMMIT");
@@ -310,33 +316,8 @@ StoreResult AnswerStore::Unsent(std::size_t most, std::vector<zotal::AnswerRecor
 }
 
 StoreResult AnswerStore::MarkSent(const std::vector<std::string>& uuids) {
-    if (!db_) {
-        return {StoreStatus::Failed, "not open"};
-    }
-    sqlite3* db = db_.get();
-    int code = Execute(db, "BEGIN IMMEDIATE");
-    if (code != SQLITE_OK) {
-        return Fail(code, "cannot be written");
-    }
-    const Statement mark = Prepare(db, "UPDATE answers SET sent = 1 WHERE uuid = ?1");
-    code = mark ? SQLITE_OK : sqlite3_extended_errcode(db);
-    for (const std::string& uuid : uuids) {
-        if (code != SQLITE_OK) {
-            break;
-        }
-        sqlite3_reset(mark.get());
-        BindText(mark.get(), 1, uuid);
-        code = sqlite3_step(mark.get()) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
-    }
-    if (code == SQLITE_OK) {
-        code = Execute(db, "COMMIT");
-    }
-    if (code != SQLITE_OK) {
-        const StoreResult failed = Fail(code, "cannot be written");
-        Execute(db, "ROLLBACK");
-        return failed;
-    }
-    return {};
+    return StepEach("UPDATE answers SET sent = 1 WHERE uuid = ?1", uuids.size(),
+                    [&uuids](sqlite3_stmt* mark, std::size_t i) { BindText(mark, 1, uuids[i]); });
 }
 
 std::vector<std::string> AnswerStore::Children() {

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,10 @@ class AnswerStore {
     StoreResult SetJournal(bool fileIsWal);
     StoreResult MakeSchema();
     StoreResult Fail(int code, const std::string& what);
+    // `sql` stepped once for each of `rows` rows, `bind` binding row i, in one transaction: all
+    // rows or none.
+    StoreResult StepEach(const std::string& sql, std::size_t rows,
+                         const std::function<void(sqlite3_stmt*, std::size_t)>& bind);
 
     std::filesystem::path file_;
     StoreOptions options_;
